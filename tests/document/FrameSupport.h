@@ -22,15 +22,6 @@ inline sim::FrameValues PatternValues(int step, int offset)
     return v;
 }
 
-// The model's order: model row r is frame row 46 - r.
-inline std::vector<uint16_t> ModelOrder(const sim::FrameValues& v)
-{
-    std::vector<uint16_t> out(v.size());
-    for (int r = 0; r < sim::kFrameHeight; ++r)
-        for (int c = 0; c < sim::kFrameWidth; ++c) out[r * 47 + c] = v[(46 - r) * 47 + c];
-    return out;
-}
-
 // Random bytes with no 'S' or 'E' in them, so no marker appears by chance; or with "ST" every 97 bytes.
 inline Bytes Junk(std::size_t count, unsigned seed, bool withStartMarkers = false)
 {

@@ -112,7 +112,7 @@ TEST(RxBuffer, DecoderAndBufferCases)
         }
         ASSERT_EQ(sink.frames.size(), c.delivered.size());
         for (std::size_t i = 0; i < c.delivered.size(); ++i)
-            EXPECT_EQ(sink.frames[i], ModelOrder(c.delivered[i])) << "frame " << i;
+            EXPECT_EQ(sink.frames[i], sim::ToModelOrder(c.delivered[i])) << "frame " << i;
         ExpectContents(buffer, c.rest);
     }
 }

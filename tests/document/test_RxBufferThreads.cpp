@@ -69,7 +69,7 @@ TEST(RxBufferThreads, WaitsAreBoundedAndDropTheirWork)
     EXPECT_EQ(buffer.GetLength(), 4422);
     EXPECT_TRUE(buffer.ProcessReceivedData(other.Sink()));
     ASSERT_EQ(other.frames.size(), 1u);
-    EXPECT_EQ(other.frames[0], ModelOrder(PatternValues(5, 2)));
+    EXPECT_EQ(other.frames[0], sim::ToModelOrder(PatternValues(5, 2)));
     EXPECT_EQ(buffer.GetLength(), 0);
 }
 
@@ -108,7 +108,7 @@ TEST(RxBufferThreads, FramesInRandomChunksArriveIntactAndInOrder)
     reader.join();
 
     ASSERT_EQ(sink.frames.size(), static_cast<std::size_t>(kFrames));
-    for (int n = 0; n < kFrames; ++n) EXPECT_EQ(sink.frames[n], ModelOrder(PatternValues(37, n * 13))) << "frame " << n;
+    for (int n = 0; n < kFrames; ++n) EXPECT_EQ(sink.frames[n], sim::ToModelOrder(PatternValues(37, n * 13))) << "frame " << n;
     EXPECT_EQ(buffer.GetLength(), 0);
 }
 

@@ -17,14 +17,6 @@ using sim::ImagerSimulator;
 
 namespace {
 
-std::vector<uint16_t> ModelOrder(const sim::FrameValues& v)
-{
-    std::vector<uint16_t> out(v.size());
-    for (int y = 0; y < 47; ++y)
-        for (int x = 0; x < 47; ++x) out[y * 47 + x] = v[sim::FrameIndexOfModel(x, y)];
-    return out;
-}
-
 // A port on the simulator and a decoder behind it.
 struct Link {
     explicit Link(std::string deviceFolder = "/dev") : port(std::move(deviceFolder)) {}
@@ -86,7 +78,7 @@ TEST(ImagerSimulator, AnswersEachRequestWithOneFrameOfItsScene)
     EXPECT_TRUE(imager.GetStrayBytes().empty()) << "the imager saw more than its requests";
 
     const std::vector<uint16_t>& model = link.frames.back();
-    EXPECT_EQ(model, ModelOrder(sim::MakeScene(scene)));
+    EXPECT_EQ(model, sim::ToModelOrder(sim::MakeScene(scene)));
     // Hot spot on the head on the background, in the model's coordinates.
     EXPECT_EQ(model[12 * 47 + 30], sim::CelsiusToRaw(38.2));
     EXPECT_EQ(model[24 * 47 + 23], sim::CelsiusToRaw(34.0));
@@ -104,7 +96,7 @@ TEST(ImagerSimulator, CommandsDisturbTheStream)
     imager.SetSplitFrames(true, 10);
     ASSERT_EQ(link.Request(), 1u);
     EXPECT_GT(link.reads, 1) << "a split frame arrives in pieces";
-    EXPECT_EQ(link.frames.back(), ModelOrder(imager.GetFrameValues()));
+    EXPECT_EQ(link.frames.back(), sim::ToModelOrder(imager.GetFrameValues()));
     imager.SetSplitFrames(false);
 
     imager.BreakNextFrame(1000);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace sim {
 
@@ -24,5 +25,8 @@ void BreakWord(FrameBytes& frame, int word);
 // The index of pixel (x, y) in the program's model order, whose row 0 is the picture's bottom row,
 // taken from frame order, whose row 0 is the top row.
 constexpr int FrameIndexOfModel(int x, int y) { return (kFrameHeight - 1 - y) * kFrameWidth + x; }
+
+// The values in the model's order, as the program's decoder hands them on.
+std::vector<uint16_t> ToModelOrder(const FrameValues& values);
 
 } // namespace sim
