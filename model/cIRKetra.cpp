@@ -108,14 +108,13 @@ int cIRKetra::SetFrame(const uint16_t* values)
     if (m_bRenderBusy || m_bInterpolateBusy) return 0;
     if (values == nullptr) return 0;
 
-    m_pPixels.reset();
+    auto pixels = std::make_unique<uint16_t[]>(kPixelCount);
+    std::copy_n(values, kPixelCount, pixels.get());
     m_pRaw.reset();
     m_pSmoothed.reset();
     m_pInterpolated.reset();
     m_nInterpolationFactor = 0;
-
-    m_pPixels = std::make_unique<uint16_t[]>(kPixelCount);
-    std::copy_n(values, kPixelCount, m_pPixels.get());
+    m_pPixels = std::move(pixels);
     if (!BuildArrays(kImageWidth, kImageHeight)) return 0;
     if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0) ApplyAutoIsotherms();
     m_bValid = 1;
@@ -127,15 +126,19 @@ bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
     std::lock_guard lock(m_mutex);
     // The pixels are always 47 x 47; other sizes would read past them.
     if (!m_pPixels || nWidth != kImageWidth || nHeight != kImageHeight) return false;
-    m_pRaw = std::make_unique<int32_t[]>(kPixelCount);
-    for (int i = 0; i < kPixelCount; ++i) m_pRaw[i] = m_pPixels[i];
-    Smooth(nWidth, nHeight);
+    // Both arrays are allocated before either is replaced, so they always describe one image.
+    auto raw = std::make_unique<int32_t[]>(kPixelCount);
+    auto smoothed = std::make_unique<int32_t[]>(kPixelCount);
+    for (int i = 0; i < kPixelCount; ++i) raw[i] = m_pPixels[i];
+    m_pRaw = std::move(raw);
+    m_pSmoothed = std::move(smoothed);
+    Smooth();
     return true;
 }
 
-void cIRKetra::Smooth(int32_t nWidth, int32_t nHeight)
+void cIRKetra::Smooth()
 {
-    m_pSmoothed = std::make_unique<int32_t[]>(static_cast<std::size_t>(nWidth) * static_cast<std::size_t>(nHeight));
+    // Fills m_pSmoothed, which holds 47 x 47 zeros.
     m_nColdValue = 64000;
     m_nHotValue = -64000;
     m_nColdX = m_nColdY = m_nHotX = m_nHotY = 0;

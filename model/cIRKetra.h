@@ -213,7 +213,7 @@ public:
 
 private:
     void ResetLocked();
-    void Smooth(int32_t nWidth, int32_t nHeight);
+    void Smooth();
     void GetRangeLocked(int32_t& nLow, int32_t& nHigh) const;
     void ApplyAutoIsotherms();
     bool CheckRecord(std::span<const uint8_t> buffer) const;
