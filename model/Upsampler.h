@@ -1,0 +1,13 @@
+// Enlarges an image by an integer factor with a parabolic-blending (Catmull-Rom kind) bicubic
+// interpolation in fixed-point integer arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// Upsamples the w x h source into the (w f) x (h f) destination, row after row.
+// f < 2 copies the source. Otherwise cell (i, j) of the source (its last row and column start no
+// cell) fills rows i f + 1 ... and columns j f + f - 1 ...; elements no cell writes keep their value,
+// so a zeroed destination keeps a zero border. Each value is reduced to signed 16 bits.
+// Does nothing for f above 8, or when a span is smaller than the sizes require.
+void InterpolateArray(std::span<const int32_t> source, std::span<int32_t> destination, int f, int w, int h);

@@ -1,0 +1,230 @@
+// Construction, reset, the hand-off of a live frame, smoothing and the hot and cold search.
+#include "model/cIRKetra.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ReadLocalTime(std::tm& out)
+{
+    const std::time_t now = std::time(nullptr);
+    if (now == static_cast<std::time_t>(-1)) return false;
+    return localtime_r(&now, &out) != nullptr;
+}
+
+}  // namespace
+
+cIRKetra::cIRKetra() : m_fnLocalTime(ReadLocalTime)
+{
+    m_Flags.Clear();
+    m_bRenderBusy = 0;
+    m_bInterpolateBusy = 0;
+    Reset();
+}
+
+cIRKetra::~cIRKetra()
+{
+    Reset();
+}
+
+std::unique_lock<std::recursive_mutex> cIRKetra::LockImage() const
+{
+    return std::unique_lock(m_mutex);
+}
+
+void cIRKetra::Reset()
+{
+    std::lock_guard lock(m_mutex);
+    ResetLocked();
+}
+
+void cIRKetra::ResetLocked()
+{
+    m_nVersionMajor = 0;
+    m_nVersionMinor = 6;
+    m_CaptureTime = S_RecordTime{};
+    m_SaveTime = S_RecordTime{};
+    m_szTextA.clear();
+    m_nHeader53 = 0;
+    m_nHeader54 = 5;
+    m_nReflectedTemp = 2932;
+    m_nPalette = 1;
+    m_nSpanLow = 0;
+    m_nSpanHigh = 0;
+    m_nSecondSpanLow = 0;
+    m_nSecondSpanHigh = 0;
+    m_nUnits = 0;
+    m_nEmissivity = 98;
+    m_nHeader68 = 0;
+    m_nHeader70 = 1;
+    m_nOrientation = 0;
+    m_szComment.clear();
+    m_nMarkerCount = 0;
+    m_aMarkerX.fill(0);
+    m_aMarkerY.fill(0);
+    m_nOverlayBlend = 0;
+    m_bHeader358 = false;
+    m_nHeader359 = 1;
+    m_szVoiceNote.clear();
+    m_szTextB.clear();
+    for (std::string& text : m_aszTextC) text.clear();
+    m_nHeader467 = 0;
+    m_nHeader470 = 0;
+    m_nHeader472 = 0;
+    m_nOverlayX = 0;
+    m_nOverlayY = 0;
+    m_pPixels.reset();
+    m_nMaxAlarm = 3102;
+    m_nDiffAlarm = 2832;
+    m_nAlarmMode = 0;
+    m_nBlueLow = 0;
+    m_nBlueHigh = 0;
+    m_nRedLow = 0;
+    m_nRedHigh = 0;
+    m_fRawPerKelvin = 10.0f;
+    m_pRaw.reset();
+    m_strUnitText = "\u00B0C";
+    m_nColdValue = 64000;
+    m_nHotValue = -64000;
+    m_nColdX = 0;
+    m_nColdY = 0;
+    m_nHotX = 0;
+    m_nHotY = 0;
+    m_bRenderBusy = 0;
+    m_bValid = 0;
+    m_pSmoothed.reset();
+    m_pInterpolated.reset();
+    m_nInterpolationFactor = 0;
+    m_pOriented.reset();
+    m_pIndices.reset();
+    m_nIndexCount = 0;
+    m_nTempCorrection = 2732;
+}
+
+int cIRKetra::SetFrame(const uint16_t* values)
+{
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) return 0;
+    if (m_bRenderBusy || m_bInterpolateBusy) return 0;
+    if (values == nullptr) return 0;
+
+    auto pixels = std::make_unique<uint16_t[]>(kPixelCount);
+    std::copy_n(values, kPixelCount, pixels.get());
+    m_pRaw.reset();
+    m_pSmoothed.reset();
+    m_pInterpolated.reset();
+    m_nInterpolationFactor = 0;
+    m_pPixels = std::move(pixels);
+    if (!BuildArrays(kImageWidth, kImageHeight)) return 0;
+    if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0) ApplyAutoIsotherms();
+    m_bValid = 1;
+    return 1;
+}
+
+bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
+{
+    std::lock_guard lock(m_mutex);
+    // The pixels are always 47 x 47; other sizes would read past them.
+    if (!m_pPixels || nWidth != kImageWidth || nHeight != kImageHeight) return false;
+    // Both arrays are allocated before either is replaced, so they always describe one image.
+    auto raw = std::make_unique<int32_t[]>(kPixelCount);
+    auto smoothed = std::make_unique<int32_t[]>(kPixelCount);
+    for (int i = 0; i < kPixelCount; ++i) raw[i] = m_pPixels[i];
+    m_pRaw = std::move(raw);
+    m_pSmoothed = std::move(smoothed);
+    Smooth();
+    return true;
+}
+
+void cIRKetra::Smooth()
+{
+    // Fills m_pSmoothed, which holds 47 x 47 zeros.
+    m_nColdValue = 64000;
+    m_nHotValue = -64000;
+    m_nColdX = m_nColdY = m_nHotX = m_nHotY = 0;
+
+    const int last = kImageWidth - 1;
+    auto raw = [this](int x, int y) { return m_pRaw[y * kImageWidth + x]; };
+    for (int y = 0; y <= last; ++y) {
+        for (int x = 0; x <= last; ++x) {
+            // A forward 2 x 2 box: the pixel, the next row, the next column and both.
+            int32_t sum = raw(x, y);
+            int32_t count = 1;
+            if (y < last) sum += raw(x, y + 1), ++count;
+            if (x < last) sum += raw(x + 1, y), ++count;
+            if (x < last && y < last) sum += raw(x + 1, y + 1), ++count;
+            const int32_t value = sum / count;
+            m_pSmoothed[y * kImageWidth + x] = value;
+
+            // The search leaves out the two outermost rows and columns; the first of equal values wins.
+            if (x < 2 || x > last - 2 || y < 2 || y > last - 2) continue;
+            if (value < m_nColdValue) {
+                m_nColdValue = value;
+                m_nColdX = x;
+                m_nColdY = y;
+            }
+            if (value > m_nHotValue) {
+                m_nHotValue = value;
+                m_nHotX = x;
+                m_nHotY = y;
+            }
+        }
+    }
+}
+
+std::optional<std::array<int32_t, kPixelCount>> cIRKetra::GetSmoothed() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_bValid || !m_pSmoothed) return std::nullopt;
+    std::array<int32_t, kPixelCount> copy;
+    std::copy_n(m_pSmoothed.get(), kPixelCount, copy.begin());
+    return copy;
+}
+
+std::vector<int32_t> cIRKetra::GetInterpolated() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_pInterpolated) return {};
+    const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(m_nInterpolationFactor);
+    return std::vector<int32_t>(m_pInterpolated.get(), m_pInterpolated.get() + side * side);
+}
+
+S_HotCold cIRKetra::GetHotCold() const
+{
+    std::lock_guard lock(m_mutex);
+    return {m_nColdValue, m_nHotValue, m_nColdX, m_nColdY, m_nHotX, m_nHotY};
+}
+
+S_IsothermBands cIRKetra::GetIsotherms() const
+{
+    std::lock_guard lock(m_mutex);
+    return {m_nBlueLow, m_nBlueHigh, m_nRedLow, m_nRedHigh};
+}
+
+void cIRKetra::SetIsotherms(const S_IsothermBands& bands)
+{
+    std::lock_guard lock(m_mutex);
+    m_nBlueLow = bands.nBlueLow;
+    m_nBlueHigh = bands.nBlueHigh;
+    m_nRedLow = bands.nRedLow;
+    m_nRedHigh = bands.nRedHigh;
+}
+
+void cIRKetra::SetSpan(uint16_t nLow, uint16_t nHigh)
+{
+    std::lock_guard lock(m_mutex);
+    m_nSpanLow = nLow;
+    m_nSpanHigh = nHigh;
+}
+
+int32_t cIRKetra::GetIndexCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nIndexCount;
+}
+
+void cIRKetra::SetLocalTimeSource(LocalTimeSource source)
+{
+    std::lock_guard lock(m_mutex);
+    m_fnLocalTime = source ? std::move(source) : LocalTimeSource(ReadLocalTime);
+}

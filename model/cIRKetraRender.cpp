@@ -1,0 +1,165 @@
+// Upsampling the raw image, and rendering it to 24-bit pixels through a palette with isotherm tints.
+#include <algorithm>
+#include <array>
+
+#include "model/SaturatingCast.h"
+#include "model/Upsampler.h"
+#include "model/cIRKetra.h"
+#include "model/cPaletteTable.h"
+
+namespace {
+
+// Sets a busy byte for the life of a scope.
+class BusyScope {
+public:
+    explicit BusyScope(std::atomic<uint8_t>& flag) : m_flag(flag) { m_flag = 1; }
+    ~BusyScope() { m_flag = 0; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    std::atomic<uint8_t>& m_flag;
+};
+
+constexpr uint8_t kTint = 153;
+
+// A channel of an isotherm tint keeps 0.4 of its value, truncated.
+std::array<uint8_t, 256> MakeDimTable()
+{
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<uint8_t>(SaturatingCast<int32_t>(0.4 * c));
+    return table;
+}
+
+}  // namespace
+
+bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
+{
+    std::lock_guard lock(m_mutex);
+    if (nFactor < 1 || nFactor > kMaxInterpolation || !m_bValid || m_bInterpolateBusy) return false;
+    // The raw image is always 47 x 47; other sizes would read past it.
+    if (nWidth != kImageWidth || nHeight != kImageHeight || !m_pRaw) return false;
+
+    BusyScope busy(m_bInterpolateBusy);
+    const std::size_t count = static_cast<std::size_t>(kPixelCount) * static_cast<std::size_t>(nFactor * nFactor);
+    m_pInterpolated.reset();
+    m_nInterpolationFactor = 0;
+    m_pInterpolated = std::make_unique<int32_t[]>(count);
+    InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), std::span<int32_t>(m_pInterpolated.get(), count),
+                     nFactor, nWidth, nHeight);
+    m_nInterpolationFactor = nFactor;
+    return true;
+}
+
+std::vector<uint8_t> cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t nLow, int32_t nHigh,
+                                      int32_t nFlags)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_bRenderBusy || !m_bValid) return {};
+    if (nWidth != kImageWidth || nHeight != kImageHeight || nFactor < 1 || nFactor > kMaxInterpolation) return {};
+    BusyScope busy(m_bRenderBusy);
+
+    if (!m_pRaw) {
+        if (!BuildArrays(nWidth, nHeight)) return {};
+        Interpolate(nWidth, nHeight, nFactor);
+    }
+    // An upsampled array made with another factor has another size: make it again.
+    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) Interpolate(nWidth, nHeight, nFactor);
+    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) return {};
+
+    const int32_t w = nWidth * nFactor;
+    const int32_t h = nHeight * nFactor;
+    const int32_t n = w * h;
+    const std::size_t count = static_cast<std::size_t>(n);
+    if (!m_pIndices || n != m_nIndexCount) m_pIndices = std::make_unique<uint8_t[]>(count);
+    m_pOriented = std::make_unique<int32_t[]>(count);
+
+    // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
+    // 3 a quarter turn counterclockwise. Any other orientation leaves every value 0.
+    const int32_t* source = m_pInterpolated.get();
+    int32_t* oriented = m_pOriented.get();
+    auto turn = [&](auto target) {
+        for (int32_t r = 0; r < h; ++r)
+            for (int32_t c = 0; c < w; ++c) oriented[target(r, c)] = source[r * w + c];
+    };
+    switch (m_nOrientation) {
+    case 0: std::copy_n(source, count, oriented); break;
+    case 1: turn([=](int32_t r, int32_t c) { return (w - 1 - c) * h + r; }); break;
+    case 2: turn([=](int32_t r, int32_t c) { return (h - 1 - r) * w + (w - 1 - c); }); break;
+    case 3: turn([=](int32_t r, int32_t c) { return c * h + (h - 1 - r); }); break;
+    default: break;
+    }
+
+    // Span to palette indices; a span of no width maps everything to index 0.
+    uint8_t* indices = m_pIndices.get();
+    if (nHigh == nLow) {
+        std::fill_n(indices, count, uint8_t{0});
+    } else {
+        const double scale = static_cast<float>(255.0 / (static_cast<double>(nHigh) - static_cast<double>(nLow)));
+        for (std::size_t i = 0; i < count; ++i) {
+            const int64_t t = SaturatingCast<int64_t>(scale * (static_cast<double>(oriented[i]) - nLow));
+            indices[i] = static_cast<uint8_t>(std::clamp<int64_t>(t, 0, 255));
+        }
+    }
+
+    std::vector<uint8_t> output(count * 3, 0);
+    uint8_t* out = output.data();
+    const cPaletteTable palettes;
+    const uint8_t palette = m_nPalette < cPaletteTable::kPaletteCount ? m_nPalette : cPaletteTable::kDefaultPalette;
+    const bool bBlue = (nFlags & 1) != 0;
+    const bool bRed = (nFlags & 2) != 0;
+    const int32_t blueLow = m_nBlueLow, blueHigh = m_nBlueHigh, redLow = m_nRedLow, redHigh = m_nRedHigh;
+    const std::array<uint8_t, 256> dimmed = MakeDimTable();
+    auto dim = [&dimmed](uint8_t c) { return dimmed[c]; };
+    for (std::size_t i = 0; i < count; ++i) {
+        const int32_t v = oriented[i];
+        const uint32_t colour = palettes.GetColour(indices[i], palette);
+        uint8_t r = static_cast<uint8_t>(colour & 0xFF);
+        uint8_t g = static_cast<uint8_t>((colour >> 8) & 0xFF);
+        uint8_t b = static_cast<uint8_t>((colour >> 16) & 0xFF);
+        if (bBlue && blueLow <= v && v <= blueHigh) {
+            r = dim(r);
+            g = dim(g);
+            b = static_cast<uint8_t>(dim(b) + kTint);
+        }
+        if (bRed && redLow <= v && v <= redHigh) {
+            r = static_cast<uint8_t>(dim(r) + kTint);
+            g = dim(g);
+            b = dim(b);
+        }
+        out[3 * i] = b;
+        out[3 * i + 1] = g;
+        out[3 * i + 2] = r;
+    }
+    m_nIndexCount = n;
+    return output;
+}
+
+std::vector<uint8_t> cIRKetra::ScaleToDisplay(int32_t nFactor, std::vector<uint8_t> pixels)
+{
+    if (nFactor != 1 && nFactor != 2 && nFactor != 4 && nFactor != 8) return {};
+    const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(nFactor);
+    if (pixels.empty() || pixels.size() != side * side * 3) return {};
+
+    // Each input pixel becomes a k x k block.
+    const std::size_t k = static_cast<std::size_t>(kMaxInterpolation / nFactor);
+    const std::size_t outSide = kDisplaySize;
+    const std::size_t outRowBytes = outSide * 3;
+    std::vector<uint8_t> output(outSide * outRowBytes);
+    for (std::size_t y = 0; y < outSide; ++y) {
+        uint8_t* out = output.data() + y * outRowBytes;
+        if (y % k != 0) {
+            std::copy_n(out - outRowBytes, outRowBytes, out);  // the block's row above
+            continue;
+        }
+        const uint8_t* in = pixels.data() + (y / k) * side * 3;
+        for (std::size_t x = 0; x < side; ++x, in += 3) {
+            for (std::size_t n = 0; n < k; ++n, out += 3) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+            }
+        }
+    }
+    return output;
+}
