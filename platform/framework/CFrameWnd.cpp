@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace fw {
@@ -37,6 +39,11 @@ CFrameWnd::~CFrameWnd()
 
 bool CFrameWnd::LoadFrame(uint32_t nIDResource, CCreateContext* pContext)
 {
+    // The system's default size for a new main window: three quarters of the screen.
+    if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+        const QRect available = pScreen->availableGeometry();
+        resize(available.width() * 3 / 4, available.height() * 3 / 4);
+    }
     LoadMenu(nIDResource);
     return OnCreate(pContext) != -1;
 }
@@ -185,7 +192,7 @@ void CFrameWnd::OnBarCheck(uint32_t nID)
 {
     const auto it = m_ControlBars.find(nID);
     if (it != m_ControlBars.end() && it->second != nullptr)
-        it->second->setVisible(!it->second->isVisible());
+        it->second->setVisible(!it->second->isVisibleTo(this));
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI& cmdUI)

@@ -113,6 +113,10 @@ CDocument* CWinApp::OpenDocumentFile(const QString& strFileName)
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
+    if (m_Arguments) {
+        fw::ParseCommandLine(*m_Arguments, info);
+        return;
+    }
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst(); // the program itself

@@ -9,7 +9,9 @@
 #include "platform/settings/ProfileStore.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace fw {
 
@@ -52,7 +54,9 @@ public:
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     virtual CDocument* OpenDocumentFile(const QString& strFileName);
+    // Reads the program's arguments (SetArguments' when given, else the process's).
     void ParseCommandLine(CCommandLineInfo& info) const;
+    void SetArguments(const QStringList& arguments) { m_Arguments = arguments; }
     // A new document, or the named file opened; false when that fails.
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
@@ -75,6 +79,7 @@ private:
     QString m_strProfileRoot;
     std::unique_ptr<ProfileStore> m_pProfile;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    std::optional<QStringList> m_Arguments;
     SystemMessageSink m_SystemMessageSink;
     QtFileDialogSink m_QtFileDialogSink;
     MessageSink* m_pMessageSink = &m_SystemMessageSink;
