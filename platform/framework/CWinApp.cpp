@@ -5,6 +5,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/QuitOnSignals.h"
 #include "platform/resources/ResourceSource.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ int CWinApp::Run()
         ExitInstance();
         return 1;
     }
-    const int nCode = QApplication::exec();
+    const int nCode = QuitOnSignals::QuitRequested() ? 0 : QApplication::exec();
     ExitInstance();
     return nCode;
 }

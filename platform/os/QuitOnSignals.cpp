@@ -13,6 +13,7 @@ namespace {
 
 // The handler only writes a byte; the GUI thread reads it and quits.
 int s_fdSignal[2] = {-1, -1};
+bool s_bQuitRequested = false;
 
 void OnSignal(int)
 {
@@ -31,7 +32,8 @@ QuitOnSignals::QuitOnSignals()
         char buffer[16];
         while (::read(s_fdSignal[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        s_bQuitRequested = true;
+        QCoreApplication::exit(0); // every running loop, also one that runs before the main loop
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -39,6 +41,11 @@ QuitOnSignals::QuitOnSignals()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+bool QuitOnSignals::QuitRequested()
+{
+    return s_bQuitRequested;
 }
 
 QuitOnSignals::~QuitOnSignals()
