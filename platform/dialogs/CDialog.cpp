@@ -5,6 +5,7 @@
 #include "platform/framework/FrameworkIds.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace fw {
 

@@ -1,5 +1,6 @@
 #include "platform/resources/ResourceLibrary.h"
 
+#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace fw {
@@ -11,10 +12,10 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(const QString& strPath, Q
             *pError = reason;
         return nullptr;
     };
-    const QByteArray path = strPath.toLocal8Bit();
-    // A path with a slash is never searched for; only the named file is opened.
-    if (!path.contains('/'))
+    // Only a full path: the loader never searches for a library.
+    if (!QFileInfo(strPath).isAbsolute())
         return fail(QStringLiteral("not a full path"));
+    const QByteArray path = strPath.toLocal8Bit();
     void* hModule = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (hModule == nullptr)
         return fail(QString::fromLocal8Bit(dlerror()));
