@@ -1,0 +1,12 @@
+#include "app/MessageBoxSink.h"
+
+#include "dialogs/cMessageDlg.h"
+
+int MessageBoxSink::ShowMessageBox(const fw::MessageBoxRequest& request)
+{
+    if (request.kind == fw::MessageBoxRequest::Kind::System)
+        return m_SystemSink.ShowMessageBox(request);
+    cMessageDlg dlg(request.text, request.caption, request.nButtons, request.nIcon, nullptr);
+    dlg.DoModal();
+    return dlg.m_nResult;
+}

@@ -1,0 +1,22 @@
+// The command line as the framework reads it: a new document, or the file named there.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fw {
+
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen };
+
+    ShellCommand m_nShellCommand = FileNew;
+    QString m_strFileName; // full path when m_nShellCommand is FileOpen
+};
+
+// Reads the arguments after the program name. Options start with "-" and are ignored; "--" ends
+// them. The first other argument names the file, made absolute against the current folder;
+// further arguments are ignored.
+void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info);
+
+} // namespace fw

@@ -1,0 +1,44 @@
+#include "platform/framework/IdleUpdater.h"
+
+#include <QAbstractEventDispatcher>
+#include <QThread>
+
+namespace fw {
+
+IdleUpdater::IdleUpdater(std::function<void()> callback, int nMinIntervalMs, QObject* pParent)
+    : QObject(pParent), m_Callback(std::move(callback)), m_nMinIntervalMs(nMinIntervalMs)
+{
+    m_Deferred.setSingleShot(true);
+    connect(&m_Deferred, &QTimer::timeout, this, &IdleUpdater::Run);
+    if (auto* pDispatcher = QAbstractEventDispatcher::instance(QThread::currentThread()))
+        connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &IdleUpdater::OnAboutToBlock);
+}
+
+void IdleUpdater::RequestUpdate()
+{
+    if (!m_Deferred.isActive())
+        m_Deferred.start(0);
+}
+
+void IdleUpdater::OnAboutToBlock()
+{
+    if (m_bRunning || m_Deferred.isActive())
+        return;
+    const qint64 elapsed = m_SinceLast.isValid() ? m_SinceLast.elapsed() : m_nMinIntervalMs;
+    if (elapsed >= m_nMinIntervalMs)
+        Run();
+    else
+        m_Deferred.start(static_cast<int>(m_nMinIntervalMs - elapsed));
+}
+
+void IdleUpdater::Run()
+{
+    if (m_bRunning)
+        return;
+    m_bRunning = true;
+    m_SinceLast.restart();
+    m_Callback();
+    m_bRunning = false;
+}
+
+} // namespace fw

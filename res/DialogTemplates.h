@@ -1,0 +1,10 @@
+// The program's dialog templates.
+#pragma once
+
+#include "platform/dialogs/DialogTemplate.h"
+
+namespace res {
+
+extern const fw::DlgTemplate kMessageBoxTemplate; // 152
+
+} // namespace res

@@ -1,0 +1,16 @@
+// Ids of the program's resources: the resource set of the main window, icons, dialog templates and their controls.
+#pragma once
+
+#include <cstdint>
+
+namespace res {
+
+// Resource set 182: main menu, toolbar, icon and document string of the main window.
+inline constexpr uint32_t IDR_MAINFRAME = 182;
+
+// Message box template and its controls.
+inline constexpr int IDD_MESSAGE_BOX = 152;
+inline constexpr int IDC_MESSAGE_TEXT = 2026;
+inline constexpr int IDC_MESSAGE_ICON = 2027;
+
+} // namespace res

@@ -1,0 +1,86 @@
+// The program as a process: it ends by its normal exit on SIGTERM, writing its settings, and exits
+// non-zero when the file named on its command line cannot be opened.
+#include "TempFolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Program()
+{
+    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketras-imager");
+}
+
+// True once the process catches SIGTERM.
+bool CatchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (SIGTERM - 1))) != 0;
+    return false;
+}
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void Start(const QStringList& arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_Config.Path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_Process.setProcessEnvironment(env);
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Process.start(Program(), arguments);
+        ASSERT_TRUE(m_Process.waitForStarted(10000)) << Program().toStdString();
+        for (int i = 0; i < 600 && !CatchesSigterm(m_Process.processId()); ++i)
+            QThread::msleep(50);
+        ASSERT_TRUE(CatchesSigterm(m_Process.processId()));
+        QThread::msleep(500); // let start-up reach its event loop
+    }
+
+    int Terminate()
+    {
+        ::kill(static_cast<pid_t>(m_Process.processId()), SIGTERM);
+        EXPECT_TRUE(m_Process.waitForFinished(60000));
+        EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
+        return m_Process.exitCode();
+    }
+
+    QString SettingsPath() const { return m_Config.Path() + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+
+    TempFolder m_Config;
+    QProcess m_Process;
+};
+
+} // namespace
+
+TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWritten)
+{
+    {
+        QSettings stored(SettingsPath(), QSettings::IniFormat);
+        stored.setValue("Ketra Fever Imager/ColourMap", 9);
+        stored.setValue("Ketra Fever Imager/Language", 5);
+    }
+    Start({});
+    EXPECT_EQ(Terminate(), 0);
+    QSettings stored(SettingsPath(), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
+    EXPECT_EQ(stored.childKeys().size(), 19);
+    EXPECT_EQ(stored.value("ColourMap").toInt(), 9);
+    EXPECT_EQ(stored.value("Language").toInt(), 5);
+    EXPECT_EQ(stored.value("MaxAlarm").toInt(), 3102);
+}
+
+TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
+{
+    Start({m_Config.File(QStringLiteral("missing.bmp"))});
+    // Start-up waits in the framework's message about the file; the signal ends that too.
+    EXPECT_EQ(Terminate(), 1);
+}

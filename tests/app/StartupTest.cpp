@@ -1,0 +1,186 @@
+#include "app/CKetrasPCApp.h"
+#include "app/SettingsKeys.h"
+#include "platform/framework/ActionCmdUI.h"
+#include "platform/framework/CDocument.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CView.h"
+
+#include "RecordingMessageSink.h"
+#include "TempFolder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> g_Events;
+
+class FakeDocument : public fw::CDocument {
+public:
+    static inline bool s_bOpenOk = true;
+    FakeDocument()
+    {
+        // The document's constructor reads the settings: they must be loaded by now.
+        g_Events.push_back("document, palette " + std::to_string(GetKetrasApp()->m_nColourMap));
+    }
+    bool OnNewDocument() override
+    {
+        g_Events.push_back("new");
+        return true;
+    }
+    bool OnOpenDocument(const QString& path) override
+    {
+        g_Events.push_back("open " + path.toStdString());
+        return s_bOpenOk;
+    }
+};
+
+class FakeFrame : public fw::CFrameWnd {
+public:
+    FakeFrame() { g_Events.push_back("frame"); }
+};
+
+class FakeView : public fw::CView {
+public:
+    FakeView() { g_Events.push_back("view"); }
+    void OnInitialUpdate() override { g_Events.push_back("initial update"); }
+};
+
+using Events = std::vector<std::string>;
+
+class StartupFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_Events.clear();
+        FakeDocument::s_bOpenOk = true;
+        WriteSettings("[Ketra Fever Imager]\nColourMap=3\nLanguage=5\n");
+    }
+
+    std::unique_ptr<CKetrasPCApp> MakeApp(const QStringList& arguments, bool bFakes = true) const
+    {
+        auto pApp = std::make_unique<CKetrasPCApp>();
+        pApp->SetMessageSink(const_cast<RecordingMessageSink*>(&m_Sink));
+        pApp->SetProfileRoot(m_Root.Path());
+        pApp->SetArguments(arguments);
+        if (bFakes)
+            pApp->SetTemplateClasses(fw::RuntimeClasses<FakeDocument, FakeFrame, FakeView>());
+        return pApp;
+    }
+
+    QString SettingsPath() const { return m_Root.Path() + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+
+    void WriteSettings(const QByteArray& text) const
+    {
+        QDir().mkpath(QFileInfo(SettingsPath()).path());
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QByteArray ReadSettings() const
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempFolder m_Root;
+    RecordingMessageSink m_Sink;
+};
+
+} // namespace
+
+TEST_F(StartupFixture, SettingsComeFirstThenDocumentFrameViewThenTheFirstUpdate)
+{
+    auto pApp = MakeApp({});
+    ASSERT_TRUE(pApp->InitInstance());
+    EXPECT_EQ(g_Events, (Events{"document, palette 3", "frame", "view", "new", "initial update"}));
+    ASSERT_NE(pApp->m_pMainWnd, nullptr);
+    EXPECT_TRUE(pApp->m_pMainWnd->isVisible());
+    EXPECT_FALSE(pApp->m_pMainWnd->windowIcon().isNull());
+    EXPECT_TRUE(pApp->m_pMainWnd->windowTitle().isEmpty()) << "only the program's document writes the caption";
+    EXPECT_EQ(pApp->m_nLanguage, 0);
+    EXPECT_FALSE(pApp->m_bUseLanguageDll);
+    EXPECT_TRUE(m_Sink.m_Requests.empty());
+
+    pApp->m_nUnits = 1;
+    pApp->ExitInstance();
+    pApp.reset();
+    QSettings stored(SettingsPath(), QSettings::IniFormat);
+    stored.beginGroup(settings::kSection);
+    EXPECT_EQ(stored.childKeys().size(), 19); // the eighteen and the language choice
+    EXPECT_EQ(stored.value("ColourMap").toInt(), 3);
+    EXPECT_EQ(stored.value("Units").toInt(), 1);
+    EXPECT_EQ(stored.value("Language").toInt(), 5);
+}
+
+TEST_F(StartupFixture, ACommandLineFileIsOpenedByFullPathBeforeTheViewsFirstUpdate)
+{
+    auto pApp = MakeApp({QStringLiteral("img/a.bmp")});
+    ASSERT_TRUE(pApp->InitInstance());
+    const std::string expected = (QDir::currentPath() + QStringLiteral("/img/a.bmp")).toStdString();
+    EXPECT_EQ(g_Events, (Events{"document, palette 3", "frame", "view", "open " + expected, "initial update"}));
+}
+
+TEST_F(StartupFixture, AFileThatCannotBeOpenedEndsStartUpAndTheProgramExitsNonZero)
+{
+    FakeDocument::s_bOpenOk = false;
+    auto pApp = MakeApp({QStringLiteral("/nowhere/x.bmp")});
+    EXPECT_EQ(pApp->Run(), 1);
+    EXPECT_EQ(g_Events, (Events{"document, palette 3", "frame", "view", "open /nowhere/x.bmp"}));
+    EXPECT_EQ(pApp->m_pMainWnd, nullptr);
+}
+
+TEST_F(StartupFixture, NoSaveWhenStartUpEndedBeforeTheSettingsWereLoaded)
+{
+    // A start-up whose language library is missing ends before the settings are loaded.
+    class MissingLibraryApp : public CKetrasPCApp {
+    public:
+        bool LoadLanguageLibrary() override { return LoadLanguageLibraryFor(3); }
+    };
+    const QByteArray before = ReadSettings();
+    TempFolder emptyProgramFolder;
+    {
+        MissingLibraryApp app;
+        app.SetMessageSink(&m_Sink);
+        app.SetProfileRoot(m_Root.Path());
+        app.SetProgramFolder(emptyProgramFolder.Path());
+        EXPECT_EQ(app.Run(), 1);
+        ASSERT_EQ(m_Sink.m_Requests.size(), 1u);
+        EXPECT_EQ(m_Sink.m_Requests[0].text, "Error loading:\nHVX Spanish.so");
+        EXPECT_TRUE(g_Events.empty());
+    }
+    EXPECT_EQ(ReadSettings(), before);
+}
+
+TEST_F(StartupFixture, TheProgramsMainWindowShowsMenu182AndTheDocumentsCaption)
+{
+    auto pApp = MakeApp({}, false);
+    ASSERT_TRUE(pApp->InitInstance());
+    fw::CFrameWnd* pFrame = pApp->m_pMainWnd;
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->windowTitle(), "Halvex Ketra Series Fever Screening");
+
+    QStringList menus;
+    for (QAction* pAction : pFrame->menuBar()->actions())
+        menus << pAction->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
+
+    QMenu* pFile = pFrame->menuBar()->actions().at(0)->menu();
+    emit pFile->aboutToShow();
+    QAction* pExit = pFile->actions().at(2);
+    EXPECT_EQ(fw::CommandIdOf(pExit), fw::ID_APP_EXIT);
+    EXPECT_TRUE(pExit->isEnabled());
+    EXPECT_FALSE(pFile->actions().at(0)->isEnabled()) << "Excel Output has no handler yet";
+    QMenu* pView = pFrame->menuBar()->actions().at(2)->menu();
+    emit pView->aboutToShow();
+    EXPECT_TRUE(pView->actions().at(0)->isChecked()) << "the status bar is shown";
+
+    pExit->trigger();
+    EXPECT_FALSE(pFrame->isVisible());
+}

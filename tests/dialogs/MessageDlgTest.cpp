@@ -1,0 +1,126 @@
+#include "app/CKetrasPCApp.h"
+#include "dialogs/cMessageDlg.h"
+#include "res/ResourceIds.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <set>
+
+using fw::IDCANCEL;
+using fw::IDNO;
+using fw::IDOK;
+using fw::IDYES;
+
+namespace {
+
+class MessageDlgFixture : public ::testing::Test {
+protected:
+    CKetrasPCApp m_App; // button captions come through it
+};
+
+std::set<int> ShownButtons(const cMessageDlg& dlg)
+{
+    std::set<int> shown;
+    for (const int nID : {IDYES, IDNO, IDOK, IDCANCEL})
+        if (!dlg.GetDlgItem(nID)->isHidden())
+            shown.insert(nID);
+    return shown;
+}
+
+void Press(QWidget* pWidget, int nKey)
+{
+    QKeyEvent press(QEvent::KeyPress, nKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(pWidget, &press);
+}
+
+const struct {
+    int nStyle;
+    std::set<int> buttons;
+    int nEnter; // what Enter gives
+} kStyles[] = {
+    {0, {IDOK}, IDOK},
+    {1, {IDOK, IDCANCEL}, IDOK},
+    {2, {IDOK}, IDOK},
+    {3, {IDYES, IDNO, IDCANCEL}, IDYES},
+    {4, {IDYES, IDNO}, IDYES},
+    {5, {IDOK}, IDOK},
+    {-1, {IDOK}, IDOK},
+};
+
+} // namespace
+
+TEST_F(MessageDlgFixture, EachButtonStyleShowsItsButtonsAndEachButtonReturnsItsId)
+{
+    for (const auto& style : kStyles) {
+        cMessageDlg probe(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x30);
+        probe.Create();
+        EXPECT_EQ(ShownButtons(probe), style.buttons) << "style " << style.nStyle;
+        for (const int nID : style.buttons) {
+            cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x30);
+            dlg.Create();
+            dlg.show();
+            static_cast<QPushButton*>(dlg.GetDlgItem(nID))->click();
+            EXPECT_EQ(dlg.m_nResult, nID) << "style " << style.nStyle;
+            EXPECT_EQ(dlg.result(), IDOK) << "every button ends the box through its OK path";
+            EXPECT_FALSE(dlg.isVisible());
+        }
+    }
+}
+
+TEST_F(MessageDlgFixture, EnterPressesTheShownDefaultAndEscapeGivesCancel)
+{
+    for (const auto& style : kStyles) {
+        cMessageDlg enter(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x40);
+        enter.Create();
+        enter.show();
+        Press(&enter, Qt::Key_Return);
+        EXPECT_EQ(enter.m_nResult, style.nEnter) << "style " << style.nStyle;
+
+        cMessageDlg escape(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x40);
+        escape.Create();
+        escape.show();
+        Press(&escape, Qt::Key_Escape);
+        EXPECT_EQ(escape.m_nResult, IDCANCEL) << "style " << style.nStyle;
+        EXPECT_FALSE(escape.isVisible());
+    }
+}
+
+TEST_F(MessageDlgFixture, IconsByStyle)
+{
+    using Kind = cMessageDlg::IconKind;
+    const std::pair<int, Kind> cases[] = {{0x40, Kind::Information}, {0x20, Kind::Question}, {0x10, Kind::Stop},
+                                          {0x30, Kind::Exclamation}, {0, Kind::Exclamation},   {0x7F, Kind::Exclamation}};
+    for (const auto& [nStyle, kind] : cases) {
+        EXPECT_EQ(cMessageDlg::IconForStyle(nStyle), kind) << nStyle;
+        cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), 0, nStyle);
+        dlg.Create();
+        ASSERT_NE(dlg.m_pIconControl, nullptr);
+        EXPECT_FALSE(dlg.m_pIconControl->pixmap().isNull()) << nStyle;
+        EXPECT_EQ(dlg.m_pIconControl->size(), QSize(32, 32));
+    }
+    EXPECT_EQ(static_cast<int>(Kind::Stop), 32513);
+    EXPECT_EQ(static_cast<int>(Kind::Information), 32516);
+}
+
+TEST_F(MessageDlgFixture, TextsCaptionsAndTheTemplatesGeometry)
+{
+    const QString longText(300, QLatin1Char('W'));
+    cMessageDlg dlg(longText, QStringLiteral("Halvex"), 3, 0x20);
+    EXPECT_EQ(dlg.m_nResult, -1);
+    dlg.Create();
+    EXPECT_EQ(dlg.windowTitle(), "Halvex");
+    auto* pText = static_cast<QLabel*>(dlg.GetDlgItem(res::IDC_MESSAGE_TEXT));
+    EXPECT_EQ(pText->text(), longText);
+    const fw::BaseUnits units = dlg.GetBaseUnits();
+    EXPECT_EQ(pText->geometry(), fw::DluToPixels(42, 12, 204, 8, units)) << "a long text is cut, the box does not grow";
+    EXPECT_FALSE(pText->wordWrap());
+    EXPECT_EQ(dlg.size(), fw::DluToPixels(0, 0, 250, 53, units).size());
+    EXPECT_EQ(dlg.GetDlgItem(IDNO)->geometry(), dlg.GetDlgItem(IDOK)->geometry()) << "No and OK share one place";
+
+    const std::pair<int, const char*> captions[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {IDYES, "Yes"}, {IDNO, "No"}};
+    for (const auto& [nID, caption] : captions)
+        EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(nID))->text(), caption);
+}
