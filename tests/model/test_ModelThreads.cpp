@@ -32,7 +32,8 @@ TEST(ModelThreads, WorkerFramesAgainstEveryUseOfTheImage)
                 ++taken;
             else
                 ++refused;
-            std::this_thread::yield();
+            // Paced, so the test's thread is not starved of the image lock.
+            std::this_thread::sleep_for(200us);
         }
     });
 

@@ -86,6 +86,19 @@ TEST(Upsampler, ExtremeCheckerboardIsDefined)
     for (int32_t v : out) ASSERT_TRUE(v >= -32768 && v <= 32767);
 }
 
+TEST(Upsampler, OvershootAboveTheWordRangeWrapsWhenReducedTo16Bits)
+{
+    // A hard step from 0 to 32000 rings above 32767 just after the edge; those values wrap negative.
+    const std::vector<int32_t> source =
+        Widened(FrameOf([](int x, int) { return static_cast<uint16_t>(x < 24 ? 0 : 32000); }));
+    const std::vector<int32_t> out = Upsample(source);
+    const auto at = [&](int row, int column) { return out[static_cast<std::size_t>(row * kSide + column)]; };
+    EXPECT_EQ(at(100, 199), 32000);
+    EXPECT_EQ(at(100, 200), -32005);
+    for (int column = 200; column <= 204; ++column) EXPECT_LT(at(100, column), 0) << column;
+    EXPECT_EQ(at(100, 205), 32750);
+}
+
 TEST(Upsampler, TooSmallBuffersAreLeftAlone)
 {
     std::vector<int32_t> source(kPixelCount, 3000);
