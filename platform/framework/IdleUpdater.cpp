@@ -1,6 +1,8 @@
 #include "platform/framework/IdleUpdater.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
 namespace fw {
@@ -12,17 +14,36 @@ IdleUpdater::IdleUpdater(std::function<void()> callback, int nMinIntervalMs, QOb
     connect(&m_Deferred, &QTimer::timeout, this, &IdleUpdater::Run);
     if (auto* pDispatcher = QAbstractEventDispatcher::instance(QThread::currentThread()))
         connect(pDispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &IdleUpdater::OnAboutToBlock);
+    if (QCoreApplication* pApp = QCoreApplication::instance())
+        pApp->installEventFilter(this);
 }
 
 void IdleUpdater::RequestUpdate()
 {
+    m_bPending = true;
     if (!m_Deferred.isActive())
         m_Deferred.start(0);
 }
 
+bool IdleUpdater::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (m_bRunning || pWatched == &m_Deferred)
+        return false; // the update's own doings
+    switch (pEvent->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+        break; // repaints change no state
+    default:
+        m_bPending = true;
+        break;
+    }
+    return false;
+}
+
 void IdleUpdater::OnAboutToBlock()
 {
-    if (m_bRunning || m_Deferred.isActive())
+    if (m_bRunning || m_Deferred.isActive() || !m_bPending)
         return;
     const qint64 elapsed = m_SinceLast.isValid() ? m_SinceLast.elapsed() : m_nMinIntervalMs;
     if (elapsed >= m_nMinIntervalMs)
@@ -36,6 +57,7 @@ void IdleUpdater::Run()
     if (m_bRunning)
         return;
     m_bRunning = true;
+    m_bPending = false;
     m_SinceLast.restart();
     m_Callback();
     m_bRunning = false;

@@ -1,4 +1,4 @@
-// Runs a callback when the event loop goes idle, at most once per interval.
+// Runs a callback when the event loop goes idle after something happened, at most once per interval.
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,6 +15,10 @@ public:
     // Asks for a run at the next idle moment even if the loop does not block before it.
     void RequestUpdate();
 
+protected:
+    // Notes any event of the thread but the updater's own timer and repaints.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     void OnAboutToBlock();
     void Run();
@@ -24,6 +28,7 @@ private:
     QElapsedTimer m_SinceLast;
     QTimer m_Deferred;
     bool m_bRunning = false;
+    bool m_bPending = true; // something happened since the last run
 };
 
 } // namespace fw
