@@ -3,6 +3,8 @@
 
 #include "app/LanguageTable.h"
 
+#include <QDir>
+
 bool CKetrasPCApp::LoadLanguageLibrary()
 {
     // Start-up always keeps the program's own resources; the stored choice is not applied.
@@ -19,8 +21,12 @@ bool CKetrasPCApp::LoadLanguageLibraryFor(int nLanguage)
         return true;
     }
     const QString strFileName = LanguageLibraryFileName(*info);
-    // Only by full path in the program's own folder.
-    m_hLanguageDll = fw::ResourceLibrary::Load(GetProgramFolder() + QLatin1Char('/') + strFileName);
+    // Only by full path in the program's own folder; with no known folder (no QCoreApplication)
+    // there is none, and the library counts as missing.
+    const QString strFolder = GetProgramFolder();
+    m_hLanguageDll = QDir::isAbsolutePath(strFolder)
+                         ? fw::ResourceLibrary::Load(strFolder + QLatin1Char('/') + strFileName)
+                         : nullptr;
     if (!m_hLanguageDll) {
         AfxMessageBox(QStringLiteral("Error loading:\n") + strFileName, fw::MB_OKCANCEL | fw::MB_ICONSTOP);
         return false;

@@ -1,0 +1,94 @@
+// The loader takes a language library only from the program's own folder, never by a search.
+// This program has no QCoreApplication, so the program's folder is unknown unless set, and the
+// test's environment puts a folder on LD_LIBRARY_PATH (it must be set before the process starts).
+#include "app/CKetrasPCApp.h"
+#include "platform/resources/ResourceLibrary.h"
+
+#include "RecordingMessageSink.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFileName = QStringLiteral("HVX Italian.so"); // language 4
+
+// "HVX Italian.so" (the test library, tagged "FRENCH") in the current folder and in the first
+// folder of LD_LIBRARY_PATH: a loader that searched would find it and then refuse its tag.
+class SearchPathFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString library = qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX Testlang.so");
+        ASSERT_TRUE(QFile::exists(library)) << library.toStdString();
+        m_strSearchFolder = qEnvironmentVariable("LD_LIBRARY_PATH").section(QLatin1Char(':'), 0, 0);
+        ASSERT_FALSE(m_strSearchFolder.isEmpty()) << "the test's environment sets LD_LIBRARY_PATH";
+        ASSERT_TRUE(QDir(m_strSearchFolder).exists()) << "made by the build, before the program starts";
+        QFile::remove(SearchCopy());
+        ASSERT_TRUE(QFile::copy(library, SearchCopy()));
+        ASSERT_TRUE(QFile::copy(library, m_CurrentFolder.File(kFileName)));
+        m_strPreviousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_CurrentFolder.Path()));
+
+        // The set-up is what a search would find.
+        void* hFound = dlopen(kFileName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(hFound, nullptr) << "not on the library search path: " << dlerror();
+        dlclose(hFound);
+        ASSERT_TRUE(QFile::exists(kFileName)) << "not in the current folder";
+
+        m_App.SetMessageSink(&m_Sink);
+        m_App.m_hExeResources = fw::GetResourceHandle();
+    }
+
+    void TearDown() override
+    {
+        if (!m_strPreviousFolder.isEmpty())
+            QDir::setCurrent(m_strPreviousFolder);
+        QFile::remove(SearchCopy());
+    }
+
+    QString SearchCopy() const { return m_strSearchFolder + QLatin1Char('/') + kFileName; }
+
+    void ExpectNotLoaded()
+    {
+        EXPECT_FALSE(m_App.LoadLanguageLibraryFor(4));
+        EXPECT_EQ(m_App.m_hLanguageDll, nullptr);
+        ASSERT_EQ(m_Sink.m_Requests.size(), 1u);
+        EXPECT_EQ(m_Sink.m_Requests[0].text, "Error loading:\nHVX Italian.so");
+        EXPECT_EQ(m_Sink.m_Requests[0].nIcon, fw::MB_ICONSTOP);
+        EXPECT_EQ(m_Sink.m_Requests[0].nButtons, fw::MB_OKCANCEL);
+    }
+
+    TempFolder m_CurrentFolder;
+    QString m_strSearchFolder;
+    QString m_strPreviousFolder;
+    RecordingMessageSink m_Sink;
+    CKetrasPCApp m_App;
+};
+
+} // namespace
+
+TEST_F(SearchPathFixture, ALibraryOutsideTheProgramsFolderIsNotLoaded)
+{
+    TempFolder programFolder;
+    m_App.SetProgramFolder(programFolder.Path());
+    ExpectNotLoaded();
+}
+
+TEST_F(SearchPathFixture, WithoutAKnownProgramFolderNothingIsLoaded)
+{
+    ASSERT_TRUE(m_App.GetProgramFolder().isEmpty()) << "no QCoreApplication, no folder set";
+    ExpectNotLoaded();
+}
+
+TEST_F(SearchPathFixture, TheResourceLibraryTakesOnlyAFullPath)
+{
+    QString strError;
+    EXPECT_EQ(fw::ResourceLibrary::Load(kFileName, &strError), nullptr);
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_EQ(fw::ResourceLibrary::Load(QStringLiteral("./") + kFileName), nullptr);
+    EXPECT_NE(fw::ResourceLibrary::Load(m_CurrentFolder.File(kFileName)), nullptr) << "the same file by full path";
+}
