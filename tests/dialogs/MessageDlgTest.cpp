@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -91,14 +92,42 @@ TEST_F(MessageDlgFixture, EnterPressesTheShownDefaultAndEscapeGivesCancel)
 TEST_F(MessageDlgFixture, IconsByStyle)
 {
     using Kind = cMessageDlg::IconKind;
-    const std::pair<int, Kind> cases[] = {{0x40, Kind::Information}, {0x20, Kind::Question}, {0x10, Kind::Stop},
-                                          {0x30, Kind::Exclamation}, {0, Kind::Exclamation},   {0x7F, Kind::Exclamation}};
-    for (const auto& [nStyle, kind] : cases) {
-        EXPECT_EQ(cMessageDlg::IconForStyle(nStyle), kind) << nStyle;
-        cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), 0, nStyle);
+    const struct {
+        int nStyle;
+        Kind kind;
+        QStyle::StandardPixmap icon;
+    } cases[] = {
+        {0x40, Kind::Information, QStyle::SP_MessageBoxInformation},
+        {0x20, Kind::Question, QStyle::SP_MessageBoxQuestion},
+        {0x10, Kind::Stop, QStyle::SP_MessageBoxCritical},
+        {0x30, Kind::Exclamation, QStyle::SP_MessageBoxWarning},
+        {0, Kind::Exclamation, QStyle::SP_MessageBoxWarning},
+        {0x7F, Kind::Exclamation, QStyle::SP_MessageBoxWarning},
+    };
+    auto iconImage = [](const QWidget& widget, QStyle::StandardPixmap icon) {
+        return widget.style()->standardIcon(icon, nullptr, &widget).pixmap(32, 32).toImage();
+    };
+    // Swapped icons show only when the style's four icons differ.
+    const cMessageDlg reference(QStringLiteral("text"), QStringLiteral("caption"), 0, 0x30);
+    std::set<QStyle::StandardPixmap> kinds;
+    for (const auto& c : cases)
+        kinds.insert(c.icon);
+    for (const auto a : kinds) {
+        for (const auto b : kinds) {
+            if (a < b) {
+                ASSERT_NE(iconImage(reference, a), iconImage(reference, b)) << a << " and " << b;
+            }
+        }
+    }
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(cMessageDlg::IconForStyle(c.nStyle), c.kind) << c.nStyle;
+        cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), 0, c.nStyle);
         dlg.Create();
         ASSERT_NE(dlg.m_pIconControl, nullptr);
-        EXPECT_FALSE(dlg.m_pIconControl->pixmap().isNull()) << nStyle;
+        const QPixmap shown = dlg.m_pIconControl->pixmap();
+        ASSERT_FALSE(shown.isNull()) << c.nStyle;
+        EXPECT_EQ(shown.toImage(), iconImage(dlg, c.icon)) << "style " << c.nStyle;
         EXPECT_EQ(dlg.m_pIconControl->size(), QSize(32, 32));
     }
     EXPECT_EQ(static_cast<int>(Kind::Stop), 32513);
