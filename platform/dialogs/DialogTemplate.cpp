@@ -8,8 +8,12 @@ namespace fw {
 BaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int nWidth = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(nWidth / 26 + 1) / 2, metrics.height()};
+    // The letters' whole-pixel advances added up, as the system measures the string: no kerning and
+    // no sub-pixel positions. The height is the cell's, ascent plus descent.
+    int nWidth = 0;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        nWidth += metrics.horizontalAdvance(QLatin1Char(c)) + metrics.horizontalAdvance(QLatin1Char(c - 'A' + 'a'));
+    return {(nWidth / 26 + 1) / 2, metrics.ascent() + metrics.descent()};
 }
 
 int MulDiv(int a, int b, int c)

@@ -57,7 +57,8 @@ struct BaseUnits {
     bool operator==(const BaseUnits&) const = default;
 };
 
-// As Windows computes them: cx from the average width of "A".."Z" "a".."z", cy the font's height.
+// As Windows computes them: cx from the average whole-pixel advance of "A".."Z" "a".."z", cy the
+// cell height (ascent plus descent).
 BaseUnits BaseUnitsOf(const QFont& font);
 // a * b / c rounded half away from zero.
 int MulDiv(int a, int b, int c);

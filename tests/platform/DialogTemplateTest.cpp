@@ -5,12 +5,20 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace fw;
+
+namespace fw {
+void PrintTo(const BaseUnits& units, std::ostream* pOut)
+{
+    *pOut << units.cx << "x" << units.cy;
+}
+} // namespace fw
 
 namespace {
 
@@ -26,6 +34,27 @@ const DlgItem kItems[] = {
     {IDCANCEL, DlgControl::PushButton, 129, 24, 50, 14, DLG_VISIBLE | DLG_TABSTOP, "Cancel"},
 };
 const DlgTemplate kTemplate = {186, 90, "Test", "MS Shell Dlg", 8, false, kItems};
+
+// The dialog base units by the Windows rule, from the font's glyphs: the average width of the 52
+// letters as the sum of their advances (no kerning) over 26, plus one, halved; the height is the
+// cell height, ascent plus descent.
+BaseUnits WindowsBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    int nWidth = 0;
+    for (const char* range : {"AZ", "az"})
+        for (char c = range[0]; c <= range[1]; ++c)
+            nWidth += metrics.horizontalAdvance(QChar::fromLatin1(c));
+    return {(nWidth / 26 + 1) / 2, metrics.ascent() + metrics.descent()};
+}
+
+// Dialog units to pixels, rounded half up (all values here are positive).
+QRect Pixels(int x, int y, int cx, int cy, BaseUnits units)
+{
+    auto across = [&](int n) { return (n * units.cx + 2) / 4; };
+    auto down = [&](int n) { return (n * units.cy + 4) / 8; };
+    return {across(x), down(y), across(cx), down(cy)};
+}
 
 } // namespace
 
@@ -47,13 +76,25 @@ TEST(DialogUnits, RectanglesFromFixedBaseUnits)
     EXPECT_EQ(DluToPixels(42, 12, 204, 8, {7, 15}), QRect(74, 23, 357, 15));
 }
 
+TEST(DialogUnits, BaseUnitsFollowTheWindowsRuleAcrossFacesAndSizes)
+{
+    // A range of sizes, so that the rounding of each letter's advance and of the average both count.
+    for (const char* face : {"Liberation Sans", "Liberation Serif"}) {
+        for (int nPoints = 6; nPoints <= 16; ++nPoints) {
+            QFont font(QString::fromLatin1(face));
+            font.setPointSize(nPoints);
+            EXPECT_EQ(BaseUnitsOf(font), WindowsBaseUnits(font)) << face << " " << nPoints;
+        }
+    }
+}
+
 TEST(DialogBuilder, ControlsLandAtThePixelRectanglesOfTheFontsBaseUnits)
 {
     const QFont sans = DialogFont(kTemplate);
     QFont serif(QStringLiteral("Liberation Serif"));
     serif.setPointSize(12);
-    const BaseUnits sansUnits = BaseUnitsOf(sans);
-    const BaseUnits serifUnits = BaseUnitsOf(serif);
+    const BaseUnits sansUnits = WindowsBaseUnits(sans);
+    const BaseUnits serifUnits = WindowsBaseUnits(serif);
     ASSERT_NE(sansUnits, serifUnits) << "the two fonts must differ for the test to mean something";
     for (const BaseUnits& units : {sansUnits, serifUnits}) {
         EXPECT_GT(units.cx, 3);
@@ -71,13 +112,14 @@ TEST(DialogBuilder, ControlsLandAtThePixelRectanglesOfTheFontsBaseUnits)
         dlgTemplate.fontFace = family.constData();
         dlgTemplate.nFontPointSize = font.pointSize();
         const BuiltDialog built = BuildDialog(dlgTemplate, &parent);
-        const BaseUnits units = BaseUnitsOf(font);
+        const BaseUnits units = WindowsBaseUnits(font);
+        EXPECT_EQ(BaseUnitsOf(font), units) << font.family().toStdString();
         ASSERT_EQ(built.units, units);
-        EXPECT_EQ(parent.size(), DluToPixels(0, 0, 186, 90, units).size());
+        EXPECT_EQ(parent.size(), Pixels(0, 0, 186, 90, units).size());
         ASSERT_EQ(built.controls.size(), static_cast<qsizetype>(std::size(kItems)));
         for (size_t i = 0; i < std::size(kItems); ++i) {
             const DlgItem& item = kItems[i];
-            const QRect expected = DluToPixels(item.x, item.y, item.cx, item.cy, units);
+            const QRect expected = Pixels(item.x, item.y, item.cx, item.cy, units);
             const QRect actual = built.controls[static_cast<qsizetype>(i)]->geometry();
             if (item.kind == DlgControl::ComboDropList) {
                 EXPECT_EQ(actual.topLeft(), expected.topLeft());
