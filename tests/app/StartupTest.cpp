@@ -184,3 +184,113 @@ TEST_F(StartupFixture, TheProgramsMainWindowShowsMenu182AndTheDocumentsCaption)
     pExit->trigger();
     EXPECT_FALSE(pFrame->isVisible());
 }
+
+namespace {
+
+enum class Item { Popup, Command, Separator };
+
+struct MenuRow {
+    Item kind;
+    uint32_t nID;
+    std::string text;
+    bool operator==(const MenuRow&) const = default;
+};
+
+void PrintTo(const MenuRow& row, std::ostream* pOut)
+{
+    static const char* const kKinds[] = {"popup", "command", "separator"};
+    *pOut << kKinds[static_cast<int>(row.kind)] << " " << row.nID << " \"" << row.text << "\"";
+}
+
+} // namespace
+
+TEST_F(StartupFixture, TheMainWindowsMenuIsMenu182ItemByItem)
+{
+    // clang-format off
+    const std::vector<MenuRow> expected = {
+        {Item::Popup, 0, "&File"},
+        {Item::Command, 32796, "Ex&cel Output..."},
+        {Item::Separator, 0, ""},
+        {Item::Command, 57665, "E&xit"},
+        {Item::Popup, 0, "&Edit"},
+        {Item::Command, 57634, "&Copy..."},
+        {Item::Command, 32794, "Copy To &Bitmap..."},
+        {Item::Popup, 0, "&View"},
+        {Item::Command, 59393, "&Status Bar"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32831, "&Settings"},
+        {Item::Command, 32779, "Measurement Cursor &List"},
+        {Item::Command, 32813, "S&pan Control"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32832, "Reference &Cursor"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32797, "&Blue Isotherm"},
+        {Item::Command, 32798, "&Red Isotherm"},
+        {Item::Popup, 0, "&Tools"},
+        {Item::Command, 32811, "&Connect to Camera"},
+        {Item::Command, 32827, "&Disconnect Camera"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32836, "&Pause"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32823, "Continuous &Auto Span"},
+        {Item::Command, 32824, "&Single Auto Span"},
+        {Item::Separator, 0, ""},
+        {Item::Command, 32800, "&Reset Isotherms"},
+        {Item::Popup, 0, "&Help"},
+        {Item::Command, 57664, "&About Halvex Ketra Series Imager..."},
+    };
+    // clang-format on
+
+    auto pApp = MakeApp({}, false);
+    ASSERT_TRUE(pApp->InitInstance());
+    ASSERT_NE(pApp->m_pMainWnd, nullptr);
+    std::vector<MenuRow> built;
+    for (QAction* pTop : pApp->m_pMainWnd->menuBar()->actions()) {
+        ASSERT_NE(pTop->menu(), nullptr) << "the bar holds popups only: " << pTop->text().toStdString();
+        built.push_back({Item::Popup, fw::CommandIdOf(pTop), pTop->text().toStdString()});
+        for (QAction* pItem : pTop->menu()->actions()) {
+            ASSERT_EQ(pItem->menu(), nullptr) << "no nested popups";
+            const Item kind = pItem->isSeparator() ? Item::Separator : Item::Command;
+            built.push_back({kind, fw::CommandIdOf(pItem), pItem->text().toStdString()});
+        }
+    }
+    EXPECT_EQ(built, expected);
+}
+
+TEST(ProgramStrings, CommandPromptsAndTooltips)
+{
+    CKetrasPCApp app;
+    const struct {
+        uint32_t nID;
+        const char* prompt; // the status-bar text
+        const char* tooltip;
+    } kPrompts[] = {
+        {32811, "Connect to Camera", "Connect to Camera"},
+        {32827, "Disconnect Camera", "Disconnect Camera"},
+        {32836, "Pause the image", "Pause"},
+        {32831, "Toggle the thermal image settings", "Settings"},
+        {32779, "Toggle the measurement cursor list", "Measurement Cursor List"},
+        {32813, "Toggle the span control", "Span Control"},
+        {32832, "Toggle the reference cursor on the image", "Reference Cursor"},
+        {32797, "Toggle the blue isotherm analysis of the thermal image", "Blue Isotherm"},
+        {32798, "Toggle the red isotherm analysis of the thermal image", "Red Isotherm"},
+        {32823, "Continuous Auto Span", "Continuous Auto Span"},
+        {32824, "Single Auto Span", "Single Auto Span"},
+        {32796, "Output the array data to an excel csv file", "Excel Output"},
+        {57665, "Quit the application; prompts to save thermal image", "Exit"},
+        {57634, "Copy current view and put it on the Clipboard", "Copy"},
+        {32794, "Copy current view to a bitmap file", "Copy To Bitmap"},
+        {59393, "Show or hide the status bar", "Toggle StatusBar"},
+        {32800, "Reset the Isotherm positions", "Reset Isotherms"},
+        {57664, nullptr, "About"}, // the About box's prompt is the program's own wording
+    };
+    for (const auto& row : kPrompts) {
+        const QStringList parts = app.LoadResString(row.nID).split(QLatin1Char('\n'));
+        ASSERT_EQ(parts.size(), 2) << row.nID << ": prompt and tooltip, one line break";
+        if (row.prompt != nullptr)
+            EXPECT_EQ(parts[0].toStdString(), row.prompt) << row.nID;
+        else
+            EXPECT_FALSE(parts[0].isEmpty()) << row.nID;
+        EXPECT_EQ(parts[1].toStdString(), row.tooltip) << row.nID;
+    }
+}
