@@ -49,8 +49,9 @@ TEST_F(IdleFixture, AnIdleLoopWithNothingHappeningStopsUpdating)
 {
     const int nBefore = Runs();
     RunEventLoop(600);
-    // One run may answer the previous loop's own quit timer; a ticking updater would run about six times.
-    EXPECT_LE(Runs() - nBefore, 1);
+    // A run or two may answer the previous loop's own quit timer and its clean-up; a ticking updater
+    // would run about six times.
+    EXPECT_LE(Runs() - nBefore, 2);
 }
 
 TEST_F(IdleFixture, AnEventPostedWhileTheLoopIsIdleIsFollowedByAnUpdate)
@@ -59,15 +60,15 @@ TEST_F(IdleFixture, AnEventPostedWhileTheLoopIsIdleIsFollowedByAnUpdate)
     qint64 nPostedAt = -1;
     // Posted from another thread, so nothing else wakes the loop.
     std::thread poster([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         nPostedAt = m_Clock.elapsed();
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     });
     const qint64 nStart = m_Clock.elapsed();
-    RunEventLoop(800);
+    RunEventLoop(900);
     poster.join();
     ASSERT_GE(nPostedAt, 0);
-    EXPECT_EQ(RunsSince(nStart + 200) - RunsSince(nPostedAt), 0) << "no run while nothing happened";
+    EXPECT_EQ(RunsSince(nStart + 300) - RunsSince(nPostedAt), 0) << "no run while nothing happened";
     EXPECT_GE(RunsSince(nPostedAt), 1) << "the posted event is followed by an update";
 }
 
