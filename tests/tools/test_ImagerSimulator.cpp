@@ -6,7 +6,7 @@
 #include "document/cSerialPort.h"
 #include "tools/imager_sim/ImagerSimulator.h"
 #include "tools/imager_sim/SysfsFixture.h"
-#include "tools/imager_sim/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,7 @@ TEST(ImagerSimulator, SeesThePortClose)
 TEST(ImagerSimulator, FixtureNamesItAGadgetSerialPort)
 {
     ImagerSimulator imager;
-    sim::TempDir dir;
+    TempDir dir;
     sim::SysfsFixture fixture(dir.Path());
     fixture.AddPlatformPort("ttyS0");
     fixture.AddImager("ttyACM0", imager.SlavePath());
