@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -131,6 +132,20 @@ TEST(ImagerSimulator, SeesThePortClose)
     EXPECT_FALSE(imager.HasSeenClose());
     port.Close();
     EXPECT_TRUE(ImagerSimulator::WaitUntil([&] { return imager.HasSeenClose(); }));
+}
+
+TEST(ImagerSimulator, StopsAtOnceWhenNoPortTakesWhatItSends)
+{
+    std::optional<ImagerSimulator> imager(std::in_place);
+    {
+        cSerialPort port;
+        ASSERT_TRUE(port.Open(imager->SlavePath()));
+    }
+    imager->SendJunk(200000); // far more than the pseudo-terminal holds
+    std::this_thread::sleep_for(50ms);
+    const auto start = std::chrono::steady_clock::now();
+    imager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 TEST(ImagerSimulator, FixtureNamesItAGadgetSerialPort)
