@@ -6,6 +6,7 @@
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CSingleDocTemplate.h"
+#include "res/CommandIds.h"
 #include "res/ResourceIds.h"
 #include "tests/document/DocumentSupport.h"
 #include "tools/imager_sim/ImagerSimulator.h"
@@ -315,6 +316,39 @@ TEST_F(LinkTest, ClosingTheDocumentStopsTheLinkBeforeTheViewGoes)
     m_App.app.m_pMainWnd = nullptr;
     EXPECT_FALSE(note.bPortOpen);
     EXPECT_EQ(note.threads, (ThreadCounts{0, 0}));
+}
+
+TEST_F(LinkTest, TheProgramConnectsAndDisconnectsThroughItsMainWindowsCommands)
+{
+    m_pDoc->RemoveView(&m_View);
+    const S_LinkPaths paths = Paths();
+    m_App.app.SetArguments({});
+    m_App.app.SetTemplateClasses({[paths] { return std::make_unique<CountingDoc>(paths); },
+                                  [] { return std::make_unique<CMainFrame>(); },
+                                  [] { return std::make_unique<CKetrasPCView>(); }});
+    ASSERT_TRUE(m_App.app.InitInstance());
+    fw::CFrameWnd* pFrame = m_App.app.m_pMainWnd;
+    ASSERT_NE(pFrame, nullptr);
+    auto* pView = static_cast<CKetrasPCView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    CKetrasPCDoc* pDoc = pView->GetDocument();
+
+    ASSERT_TRUE(pFrame->OnCommand(res::ID_TOOLS_CONNECT));
+    ASSERT_TRUE(pDoc->GetSerialPort().IsOpen());
+    pView->OnTimer(TIMER_SEND_THERMAL);
+    ASSERT_TRUE(WaitUntil([&] { return pDoc->m_bNewFrame.load() == 1; }));
+    pView->OnTimer(TIMER_FRAME_READY);
+    const S_CursorInfo& maxTemp = *pDoc->GetCursor(CKetrasPCDoc::kMaxTempCursor);
+    EXPECT_TRUE(sim::InHotSpot(m_Scene, maxTemp.x, maxTemp.y));
+
+    ASSERT_TRUE(pFrame->OnCommand(res::ID_TOOLS_DISCONNECT));
+    EXPECT_FALSE(pDoc->GetSerialPort().IsOpen());
+    EXPECT_EQ(LinkThreads(), (ThreadCounts{0, 0}));
+
+    ASSERT_TRUE(pFrame->OnCommand(res::ID_TOOLS_CONNECT));
+    m_App.app.ExitInstance(); // closing the program while connected
+    EXPECT_EQ(LinkThreads(), (ThreadCounts{0, 0}));
+    EXPECT_TRUE(PortIsFree());
 }
 
 TEST_F(LinkTest, AThreadThatCannotStartLeavesTheLinkDisconnected)
