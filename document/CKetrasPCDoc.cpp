@@ -1,7 +1,97 @@
+// The document's construction from the settings, its teardown, the framework overrides and the setters
+// that construction and the frame refresh use.
 #include "document/CKetrasPCDoc.h"
 
 #include "app/CKetrasPCApp.h"
+#include "document/ViewIds.h"
 #include "platform/framework/CFrameWnd.h"
+#include "res/CommandIds.h"
+
+CKetrasPCDoc::CKetrasPCDoc(const S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
+    : m_SysfsRoot(paths.sysfsRoot), m_SerialPort(paths.deviceFolder), m_RxBuffer(rxWaitBound)
+{
+    MapCommand(res::ID_TOOLS_CONNECT, &CKetrasPCDoc::OnToolsConnectToCamera);
+    MapCommand(res::ID_TOOLS_DISCONNECT, &CKetrasPCDoc::OnToolsDisconnectCamera);
+    MapCommand(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnToolsPause);
+    MapUpdate(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnUpdateToolsPause);
+
+    // m_bLive is set before any setting is applied: SetColourMap marks the document modified, which a
+    // live document ignores, so it starts unmodified.
+    DisplaysSetDocument();
+    ApplySettings();
+}
+
+CKetrasPCDoc::~CKetrasPCDoc()
+{
+    // No member goes while a thread of the link can still use it.
+    StopLink();
+}
+
+void CKetrasPCDoc::ApplySettings()
+{
+    // The application object exists before any document is made.
+    const CKetrasPCApp& app = *GetKetrasApp();
+
+    const auto nPalette = static_cast<uint8_t>(app.m_nColourMap);
+    m_Image.m_nPalette = nPalette;
+    SetColourMap(nPalette);
+
+    SetUnits(app.m_nUnits);
+
+    // Taken as stored; each keeps the low 16 bits of its setting.
+    m_Image.SetSpan(static_cast<uint16_t>(app.m_nMinSpan), static_cast<uint16_t>(app.m_nMaxSpan));
+    m_bContAutoSpan = app.m_bContAutoSpan;
+    m_Image.m_nReflectedTemp = static_cast<uint16_t>(app.m_nBackground);
+    m_Image.m_nTempCorrection = static_cast<uint16_t>(app.m_nTempCorrection);
+    m_Image.m_nMaxAlarm = static_cast<uint16_t>(app.m_nMaxAlarm);
+    m_Image.m_nDiffAlarm = static_cast<uint16_t>(app.m_nDiffAlarm);
+    m_Image.m_nAlarmMode = app.m_nAlarmMode;
+
+    InitCursors();
+
+    // The difference alarm compares against the Reference cursor, which is then drawn.
+    if (m_Image.m_nAlarmMode == 1) {
+        m_bReferenceCursor = true;
+        m_Cursors[kReferenceCursor].marker = true;
+        UpdateAllViews(nullptr, HINT_CURSORS);
+    }
+
+    m_nIsothermMode = app.m_nIsothermMode & 3;
+    DisplaysSetIsothermFlags();
+
+    m_bLoadOk = false;
+    // The alarm sound is known from the start, not only once the Settings page has been shown.
+    m_bAudibleAlarm = app.m_bAudibleAlarm;
+    m_strWavPath = app.GetWavPath();
+}
+
+void CKetrasPCDoc::SetModifiedFlag(bool bModified)
+{
+    if (!IsModified() && bModified && m_Image.IsValid()) {
+        if (m_bLive)
+            return;
+        UpdateMainTitle(true);
+    }
+    if (m_bLive)
+        return;
+    fw::CDocument::SetModifiedFlag(bModified);
+}
+
+void CKetrasPCDoc::DeleteContents()
+{
+    DisplaysDetachImage();
+    DisplaysSyncSpan();
+    UpdateCursorTemps();
+    UpdateAllViews(nullptr, HINT_ALL);
+    fw::CDocument::DeleteContents();
+}
+
+void CKetrasPCDoc::OnCloseDocument()
+{
+    // The threads end before the views, the display objects and the image stop being there.
+    StopLink();
+    fw::CDocument::OnCloseDocument();
+}
 
 void CKetrasPCDoc::UpdateMainTitle(bool)
 {
@@ -11,4 +101,27 @@ void CKetrasPCDoc::UpdateMainTitle(bool)
     QString strCaption;
     pApp->LoadAppCaption(strCaption);
     pApp->m_pMainWnd->setWindowTitle(strCaption);
+}
+
+void CKetrasPCDoc::SetSpan(int32_t nLow, int32_t nHigh)
+{
+    m_Image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
+    m_lRedraw.store(1);
+    DisplaysSetSpan(nLow, nHigh);
+    DisplaysSyncSpan();
+    // The settings hold the span the model holds, so a restart shows the same span.
+    CKetrasPCApp& app = *GetKetrasApp();
+    app.m_nMinSpan = m_Image.m_nSpanLow;
+    app.m_nMaxSpan = m_Image.m_nSpanHigh;
+    SetModifiedFlag(true);
+}
+
+void CKetrasPCDoc::SetColourMap(int nColourMap)
+{
+    if (nColourMap < 0 || nColourMap > 7)
+        nColourMap = 1;
+    DisplaysSetColourMap(nColourMap);
+    m_Image.SetPalette(static_cast<uint8_t>(nColourMap));
+    UpdateAllViews(nullptr, HINT_ALL);
+    SetModifiedFlag(true);
 }

@@ -1,16 +1,179 @@
-// The program's document. For now the smallest document that lets the program start: it holds no
-// image and writes the main window's caption. The program's document replaces this file.
+// The program's one document: the thermal image, the imager link (port discovery, serial port, receive
+// buffer, reader and worker threads, requests), the three measurement cursors, the hover point, and
+// the copies of the settings that the view's timers and the link's threads share.
+//
+// Threads: everything runs on the GUI thread but ReaderThreadProc and WorkerThreadProc, which touch only
+// the serial port (its own lock), the pause flag, the receive buffer (its own lock), the model's frame
+// hand-off and the new-frame flag.
 #pragma once
 
+#include "document/PortScanner.h"
+#include "document/RxBuffer.h"
+#include "document/S_CursorInfo.h"
+#include "document/S_LinkPaths.h"
+#include "document/cSerialPort.h"
+#include "model/cIRKetra.h"
 #include "platform/framework/CDocument.h"
+
+#include <QString>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+class CKetrasPCDoc;
+
+// The link's two threads; each ends at its first turn that finds the port closed.
+// Reader: every 25 ms, unless paused, reads up to 5000 bytes and appends them to the receive buffer.
+void ReaderThreadProc(CKetrasPCDoc* pDoc);
+// Worker: every 25 ms, takes at most one frame out of the receive buffer and hands it to the model.
+void WorkerThreadProc(CKetrasPCDoc* pDoc);
 
 class CKetrasPCDoc : public fw::CDocument {
 public:
+    using S_PortInfo = PortScanner::S_PortInfo;
+
+    static constexpr int kCursorCount = 3;
+    static constexpr int kReferenceCursor = 0;
+    static constexpr int kColdCursor = 1;
+    static constexpr int kMaxTempCursor = 2;
+
+    // Applies the application's settings. Ports are discovered under paths.sysfsRoot and opened in
+    // paths.deviceFolder; rxWaitBound bounds every wait for the receive buffer.
+    explicit CKetrasPCDoc(const S_LinkPaths& paths = {},
+                          std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
+    // Stops the link first: closes the port and waits for both threads.
+    ~CKetrasPCDoc() override;
+
+    // Framework overrides
     // The document keeps no title; the caption is composed by UpdateMainTitle.
     void SetTitle(const QString&) override {}
+    // A document into which no file was opened never becomes modified.
+    void SetModifiedFlag(bool bModified = true) override;
+    void DeleteContents() override;
+    // Stops the link before the views go, then the framework's close.
+    void OnCloseDocument() override;
     // Closing or replacing the document never asks to save.
     bool SaveModified() override { return true; }
 
-    // Writes the main window's caption: the application caption (no image file is open).
+    // Writes the main window's caption (the application caption: no image file is named yet).
     void UpdateMainTitle(bool bStar);
+
+    // Cursors and frame refresh
+    void InitCursors();
+    // Cursor 0 "Reference", 1 "Cold" or 2 "Max Temp"; null for any other index.
+    S_CursorInfo* GetCursor(int i);
+    const S_CursorInfo* GetCursor(int i) const;
+    // Reads the temperature under every cursor in use; a cursor not in use goes to pixel 0, 0 with 0.0.
+    void UpdateCursorTemps();
+    void SetHoverPoint(int x, int y);
+    void ClearHoverPoint();
+    // Writes the hover pixel whatever the answer; true while it is set.
+    bool GetHoverPoint(int& x, int& y) const;
+    // The temperature under the hover pixel. False without an image (t unchanged), and without a hover
+    // pixel on the image (t 0.0).
+    bool GetHoverTemperature(double& t) const;
+    void SetUnits(int nUnits);
+    // Brings everything that depends on the image up to date: the Cold and Max Temp cursors on the
+    // coldest and hottest pixel, the cursor temperatures, the unit text, the continuous automatic span,
+    // the views. Without an image nothing happens.
+    void RefreshFromImage();
+    // Moves the cursors to the markers of the record just loaded (at most three; a marker outside the
+    // image is skipped). Called once when a record is loaded, before RefreshFromImage.
+    void ApplyMarkersToCursors();
+
+    // Setters that the refresh and the construction use
+    void SetSpan(int32_t nLow, int32_t nHigh);
+    // A palette number outside 0..7 selects palette 1.
+    void SetColourMap(int nColourMap);
+
+    // Imager link
+    void OnToolsConnectToCamera();
+    // Discovers the ports and opens the first whose friendly name holds "Gadget Serial"; true when
+    // there was one, whether it opened or not.
+    bool FindImagerPort();
+    // True when this call opened the port of the record.
+    bool OpenPort(const S_PortInfo* pInfo);
+    void OnToolsDisconnectCamera();
+    void OnToolsPause();
+    void OnUpdateToolsPause(fw::CCmdUI& cmdUI);
+    // Clears both port queues and sends "thermal\r"; nothing when the port is closed.
+    void SendThermalRequest();
+    // Rebuilds the port list from the ports present now; false when the walk could not be completed.
+    bool EnumeratePorts();
+    const std::vector<S_PortInfo>& GetPortList() const { return m_PortList; }
+    const cSerialPort& GetSerialPort() const { return m_SerialPort; }
+
+    // Receive buffer: the reader appends, the worker decodes at most one frame per call into the model
+    // and raises m_bNewFrame when the model took it.
+    void AppendReceivedData(const uint8_t* pData, int nCount);
+    void ProcessReceivedData();
+    int GetRxLength() const { return m_RxBuffer.GetLength(); }
+
+protected:
+    // Starts one of the link's threads; std::system_error when it cannot be started.
+    virtual std::thread StartLinkThread(void (*pThreadProc)(CKetrasPCDoc*));
+
+private:
+    friend void ReaderThreadProc(CKetrasPCDoc* pDoc);
+    friend void WorkerThreadProc(CKetrasPCDoc* pDoc);
+
+    // Closes the port and waits for both threads; does nothing more when the link is down already.
+    void StopLink();
+    // Waits for the threads of an earlier connection, which end once the port is closed.
+    void JoinLinkThreads();
+    // Copies of the settings, applied in the constructor's order.
+    void ApplySettings();
+    // True when the model holds an image.
+    bool HasImage() const;
+
+    // Where the document reaches its four display objects (image, colour bar, span selector, cursor
+    // panel). The document does not hold them yet; these are the calls its operations make into them.
+    void DisplaysSetDocument();
+    void DisplaysSetColourMap(int nColourMap);
+    void DisplaysSetIsothermFlags();
+    void DisplaysSetSpan(int32_t nLow, int32_t nHigh);
+    void DisplaysSyncSpan();
+    void DisplaysAttachImage();
+    void DisplaysDetachImage();
+
+    const std::filesystem::path m_SysfsRoot;
+    std::vector<S_PortInfo> m_PortList;
+
+public:
+    cIRKetra m_Image;
+
+private:
+    cSerialPort m_SerialPort;
+
+public:
+    std::atomic<uint8_t> m_bNewFrame{0}; // 1: the worker handed a frame to the model; timer 4424 clears it
+    std::atomic<uint8_t> m_bPaused{0};   // 1: the reader does not read the port
+    std::array<S_CursorInfo, kCursorCount> m_Cursors;
+    std::atomic<int32_t> m_lRedraw{0};   // set by span and isotherm changes; cleared by one exchange
+    bool m_bReferenceCursor = false;
+    bool m_bMaxTempCursor = true;
+    bool m_bLoadOk = false;
+    QString m_strImagePath;
+
+private:
+    RxBuffer m_RxBuffer;
+
+public:
+    bool m_bContAutoSpan = false;
+    bool m_bAudibleAlarm = false;
+    QString m_strWavPath;
+    int32_t m_nInterpolation = 8;
+    int32_t m_nHoverX = 0;
+    int32_t m_nHoverY = 0;
+    bool m_bHoverValid = false;
+    int32_t m_nIsothermMode = 0; // bit 0 blue band shown, bit 1 red band shown
+    bool m_bLive = true;         // no file has been opened into the document
+
+private:
+    std::thread m_hReaderThread;
+    std::thread m_hWorkerThread;
 };

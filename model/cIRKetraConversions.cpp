@@ -90,7 +90,7 @@ float cIRKetra::DisplayToCelsius(float v) const
 
 float cIRKetra::TempAt(int32_t x, int32_t y, float e) const
 {
-    if (x < 0 || x >= kImageWidth || y < 0 || y >= kImageHeight) return 0.0f;
+    if (!IsImagePixel(x, y)) return 0.0f;
     std::lock_guard lock(m_mutex);
     if (!m_pRaw || !m_pSmoothed) return 0.0f;
     return RawToDisplayTemp(static_cast<uint16_t>(m_pSmoothed[y * kImageWidth + x]), e, true);

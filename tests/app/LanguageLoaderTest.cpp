@@ -4,7 +4,8 @@
 #include "res/ProgramResources.h"
 
 #include "RecordingMessageSink.h"
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -25,11 +26,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QFile::exists(TestLibrary())) << TestLibrary().toStdString();
-        ASSERT_TRUE(QFile::copy(TestLibrary(), m_Folder.File(QStringLiteral("HVX French.so"))));
-        ASSERT_TRUE(QFile::copy(TestLibrary(), m_Folder.File(QStringLiteral("HVX Spanish.so"))));
+        ASSERT_TRUE(QFile::copy(TestLibrary(), QtPath(m_Folder.File("HVX French.so"))));
+        ASSERT_TRUE(QFile::copy(TestLibrary(), QtPath(m_Folder.File("HVX Spanish.so"))));
         m_pApp = std::make_unique<CKetrasPCApp>();
         m_pApp->SetMessageSink(&m_Sink);
-        m_pApp->SetProgramFolder(m_Folder.Path());
+        m_pApp->SetProgramFolder(QtPath(m_Folder.Path()));
         m_pApp->m_hExeResources = fw::GetResourceHandle(); // as start-up keeps it before the loader
     }
 
@@ -41,7 +42,7 @@ protected:
         return h != nullptr;
     }
 
-    TempFolder m_Folder;
+    TempDir m_Folder;
     RecordingMessageSink m_Sink;
     std::unique_ptr<CKetrasPCApp> m_pApp;
 };
@@ -58,8 +59,8 @@ TEST_F(LoaderFixture, LanguageZeroAndUnknownNumbersKeepTheProgramsOwnResources)
         EXPECT_EQ(m_pApp->LoadResString(1156), "ENGLISH");
     }
     // Start-up's loader is language 0, whatever the stored choice is.
-    TempFolder root;
-    m_pApp->SetProfileRoot(root.Path());
+    TempDir root;
+    m_pApp->SetProfileRoot(QtPath(root.Path()));
     m_pApp->SetRegistryKey(settings::kRegistryKey);
     ASSERT_TRUE(m_pApp->SetLanguageSetting(2));
     ASSERT_TRUE(m_pApp->LoadLanguageLibrary());
@@ -123,7 +124,7 @@ TEST_F(LoaderFixture, AMissingLibraryIsReportedByName)
 
 TEST_F(LoaderFixture, TheApplicationFreesTheLibraryWhenItGoes)
 {
-    const QString path = m_Folder.File(QStringLiteral("HVX French.so"));
+    const QString path = QtPath(m_Folder.File("HVX French.so"));
     ASSERT_TRUE(m_pApp->LoadLanguageLibraryFor(2));
     m_pApp->UseLanguageResources();
     EXPECT_TRUE(IsLoaded(path));

@@ -1,6 +1,7 @@
 // The program as a process: it ends by its normal exit on SIGTERM, writing its settings, and exits
 // non-zero when the file named on its command line cannot be opened.
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QProcess>
@@ -33,7 +34,7 @@ protected:
     void Start(const QStringList& arguments)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_Config.Path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QtPath(m_Config.Path()));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_Process.setProcessEnvironment(env);
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -53,9 +54,9 @@ protected:
         return m_Process.exitCode();
     }
 
-    QString SettingsPath() const { return m_Config.Path() + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+    QString SettingsPath() const { return QtPath(m_Config.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
 
-    TempFolder m_Config;
+    TempDir m_Config;
     QProcess m_Process;
 };
 
@@ -80,7 +81,7 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
 {
-    Start({m_Config.File(QStringLiteral("missing.bmp"))});
+    Start({QtPath(m_Config.File("missing.bmp"))});
     // Start-up waits in the framework's message about the file; the signal ends that too.
     EXPECT_EQ(Terminate(), 1);
 }

@@ -2,7 +2,8 @@
 #include "app/SettingsKeys.h"
 
 #include "RecordingMessageSink.h"
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,11 @@ protected:
     SettingsFixture()
     {
         m_App.SetMessageSink(&m_Sink);
-        m_App.SetProfileRoot(m_Root.Path());
+        m_App.SetProfileRoot(QtPath(m_Root.Path()));
         m_App.SetRegistryKey(settings::kRegistryKey);
     }
 
-    QString FilePath() const { return m_Root.Path() + kProfileFile; }
+    QString FilePath() const { return QtPath(m_Root.Path()) + kProfileFile; }
 
     void WriteFile(const QByteArray& text) const
     {
@@ -45,7 +46,7 @@ protected:
         return values;
     }
 
-    TempFolder m_Root;
+    TempDir m_Root;
     RecordingMessageSink m_Sink;
     CKetrasPCApp m_App;
 };
@@ -95,7 +96,7 @@ TEST_F(SettingsFixture, NoFileGivesTheDefaultsAndTheSaveWritesAllEighteen)
 
 TEST_F(SettingsFixture, StoredValuesLoadAndAreWrittenBack)
 {
-    const QString wavPath = m_Root.Path() + QStringLiteral("/a b,c/ä.wav");
+    const QString wavPath = QtPath(m_Root.Path()) + QStringLiteral("/a b,c/ä.wav");
     struct Case {
         const char* key;
         QByteArray stored;
@@ -156,8 +157,8 @@ TEST_F(SettingsFixture, LanguageIsWrittenAtOnceAndKeptByTheExitSave)
 TEST_F(SettingsFixture, ASettingsFileThatCannotBeWrittenGivesMessage1145)
 {
     // A plain file where the store's folder would be.
-    QDir().mkpath(m_Root.Path() + QStringLiteral("/Halvex"));
-    QFile blocker(m_Root.Path() + QStringLiteral("/Halvex/Ketra Fever Imager"));
+    QDir().mkpath(QtPath(m_Root.Path()) + QStringLiteral("/Halvex"));
+    QFile blocker(QtPath(m_Root.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
@@ -174,8 +175,8 @@ TEST_F(SettingsFixture, ASettingsFileThatCannotBeWrittenGivesMessage1145)
 TEST_F(SettingsFixture, XdgConfigHomeIsTheDefaultRoot)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", m_Root.Path().toUtf8());
-    EXPECT_EQ(fw::DefaultProfileRoot(), m_Root.Path());
+    qputenv("XDG_CONFIG_HOME", QtPath(m_Root.Path()).toUtf8());
+    EXPECT_EQ(fw::DefaultProfileRoot(), QtPath(m_Root.Path()));
     qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(fw::DefaultProfileRoot(), QDir::homePath() + QStringLiteral("/.config"));
     if (!saved.isNull())

@@ -6,7 +6,8 @@
 #include "platform/framework/CView.h"
 
 #include "RecordingMessageSink.h"
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QAction>
 #include <QDir>
@@ -66,14 +67,14 @@ protected:
     {
         auto pApp = std::make_unique<CKetrasPCApp>();
         pApp->SetMessageSink(const_cast<RecordingMessageSink*>(&m_Sink));
-        pApp->SetProfileRoot(m_Root.Path());
+        pApp->SetProfileRoot(QtPath(m_Root.Path()));
         pApp->SetArguments(arguments);
         if (bFakes)
             pApp->SetTemplateClasses(fw::RuntimeClasses<FakeDocument, FakeFrame, FakeView>());
         return pApp;
     }
 
-    QString SettingsPath() const { return m_Root.Path() + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+    QString SettingsPath() const { return QtPath(m_Root.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
 
     void WriteSettings(const QByteArray& text) const
     {
@@ -89,7 +90,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TempFolder m_Root;
+    TempDir m_Root;
     RecordingMessageSink m_Sink;
 };
 
@@ -144,12 +145,12 @@ TEST_F(StartupFixture, NoSaveWhenStartUpEndedBeforeTheSettingsWereLoaded)
         bool LoadLanguageLibrary() override { return LoadLanguageLibraryFor(3); }
     };
     const QByteArray before = ReadSettings();
-    TempFolder emptyProgramFolder;
+    TempDir emptyProgramFolder;
     {
         MissingLibraryApp app;
         app.SetMessageSink(&m_Sink);
-        app.SetProfileRoot(m_Root.Path());
-        app.SetProgramFolder(emptyProgramFolder.Path());
+        app.SetProfileRoot(QtPath(m_Root.Path()));
+        app.SetProgramFolder(QtPath(emptyProgramFolder.Path()));
         EXPECT_EQ(app.Run(), 1);
         ASSERT_EQ(m_Sink.m_Requests.size(), 1u);
         EXPECT_EQ(m_Sink.m_Requests[0].text, "Error loading:\nHVX Spanish.so");

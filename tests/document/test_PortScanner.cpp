@@ -1,7 +1,7 @@
 // Port discovery over sysfs trees written into a temporary folder.
 #include "document/PortScanner.h"
 #include "tools/imager_sim/SysfsFixture.h"
-#include "tools/imager_sim/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::vector<Port> Scan(const sim::SysfsFixture& fixture)
 
 TEST(PortScanner, ClassifiesEveryKindOfEntry)
 {
-    sim::TempDir dir;
+    TempDir dir;
     sim::SysfsFixture fixture(dir.Path());
     fixture.AddUsbAcm("ttyACM0", "Gadget Serial v2.4");
     fixture.AddUsbAcm("ttyACM1", "Gadget Serial");
@@ -57,7 +57,7 @@ TEST(PortScanner, FindsTheFirstImagerInNaturalOrder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sim::TempDir dir;
+        TempDir dir;
         sim::SysfsFixture fixture(dir.Path());
         for (const auto& [tty, product] : row.acm) fixture.AddUsbAcm(tty, product);
         const std::vector<Port> list = Scan(fixture);
@@ -73,7 +73,7 @@ TEST(PortScanner, FindsTheFirstImagerInNaturalOrder)
 
 TEST(PortScanner, ListFollowsTheTreeOnEveryWalk)
 {
-    sim::TempDir a, b;
+    TempDir a, b;
     sim::SysfsFixture before(a.Path());
     before.AddUsbAcm("ttyACM0", "Gadget Serial v2.4");
     sim::SysfsFixture after(b.Path()); // the imager came back as ttyACM1; ttyACM0 is something else
@@ -94,7 +94,7 @@ TEST(PortScanner, ListFollowsTheTreeOnEveryWalk)
 
 TEST(PortScanner, MissingTreeGivesAnEmptyList)
 {
-    sim::TempDir dir;
+    TempDir dir;
     std::vector<Port> list = {{"ttyACM0", "stale"}};
     EXPECT_FALSE(PortScanner(dir.Path() / "nothing").Scan(list));
     EXPECT_TRUE(list.empty());

@@ -3,7 +3,7 @@
 #include "document/cSerialPort.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/PtyMaster.h"
-#include "tools/imager_sim/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(SerialPortPty, OpenIsExclusiveAndCloseOnExec)
 
 TEST(SerialPortPty, OpenRefusesWhatIsNotAnOpenableTty)
 {
-    sim::TempDir dir;
+    TempDir dir;
     const std::string file = (dir.Path() / "plain").string();
     std::ofstream(file) << "not a tty";
     struct Row {

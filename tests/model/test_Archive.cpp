@@ -8,32 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "model/cByteArchive.h"
 #include "model/cFileArchive.h"
 #include "model/cIRKetra.h"
 #include "tests/model/ModelTestImages.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device random;
-        m_path = fs::temp_directory_path() / ("ketra-model-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() { fs::remove_all(m_path); }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 Bytes ReadFile(const fs::path& path)
 {
@@ -82,8 +67,8 @@ TEST(Archive, MemoryArchiveReadsToItsEndAndCollectsWrites)
 
 TEST(Archive, RecordFileWrittenAndReadBack)
 {
-    TempFolder folder;
-    const fs::path target = folder.path() / "image one.ktf";
+    TempDir folder;
+    const fs::path target = folder.Path() / "image one.ktf";
     cIRKetra model;
     LoadFrame(model, 3050);
     {
@@ -95,12 +80,12 @@ TEST(Archive, RecordFileWrittenAndReadBack)
     EXPECT_EQ(model.m_strFileName, target.string());
     const Bytes written = ReadFile(target);
     ASSERT_EQ(written.size(), 4896u);
-    EXPECT_EQ(FilesIn(folder.path()), 1u);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
 
     // A longer file loads from its first 4896 bytes.
     Bytes longer = written;
     longer.resize(4897 + 100, 0x55);
-    const fs::path copy = folder.path() / "copy.ktf";
+    const fs::path copy = folder.Path() / "copy.ktf";
     WriteFile(copy, longer);
     cIRKetra loaded;
     cFileArchive in(copy, cFileArchive::Mode::Load);
@@ -111,8 +96,8 @@ TEST(Archive, RecordFileWrittenAndReadBack)
 
 TEST(Archive, AnUncommittedWriteLeavesTheOldFile)
 {
-    TempFolder folder;
-    const fs::path target = folder.path() / "old.ktf";
+    TempDir folder;
+    const fs::path target = folder.Path() / "old.ktf";
     WriteFile(target, Bytes{1, 2, 3});
     cIRKetra empty;
     {
@@ -124,31 +109,31 @@ TEST(Archive, AnUncommittedWriteLeavesTheOldFile)
         archive.Write(Bytes(100, 9));
     }
     EXPECT_EQ(ReadFile(target), (Bytes{1, 2, 3}));
-    EXPECT_EQ(FilesIn(folder.path()), 1u);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
 
 TEST(Archive, FailuresAreReported)
 {
-    TempFolder folder;
-    EXPECT_THROW(cFileArchive(folder.path() / "missing.ktf", cFileArchive::Mode::Load), cArchiveException);
-    cFileArchive nowhere(folder.path() / "no such folder" / "x.ktf", cFileArchive::Mode::Store);
+    TempDir folder;
+    EXPECT_THROW(cFileArchive(folder.Path() / "missing.ktf", cFileArchive::Mode::Load), cArchiveException);
+    cFileArchive nowhere(folder.Path() / "no such folder" / "x.ktf", cFileArchive::Mode::Store);
     EXPECT_THROW(nowhere.Write(Bytes{1}), cArchiveException);
 
     // Renaming over a folder fails: the folder stays, the temporary file goes.
-    const fs::path taken = folder.path() / "taken.ktf";
+    const fs::path taken = folder.Path() / "taken.ktf";
     fs::create_directories(taken / "inside");
     cFileArchive archive(taken, cFileArchive::Mode::Store);
     archive.Write(Bytes{1, 2});
     EXPECT_THROW(archive.Commit(), cArchiveException);
     EXPECT_TRUE(fs::is_directory(taken / "inside"));
-    EXPECT_EQ(FilesIn(folder.path()), 1u);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
     EXPECT_THROW(archive.Write(Bytes{3}), cArchiveException);
 }
 
 TEST(Archive, AFullDiskKeepsTheOldFile)
 {
-    TempFolder folder;
-    const fs::path target = folder.path() / "image.ktf";
+    TempDir folder;
+    const fs::path target = folder.Path() / "image.ktf";
     const Bytes old(4896, 0x11);
     WriteFile(target, old);
 
@@ -176,13 +161,13 @@ TEST(Archive, AFullDiskKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
     EXPECT_EQ(ReadFile(target), old);
-    EXPECT_EQ(FilesIn(folder.path()), 1u);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
 
 TEST(Archive, AShortFileIsRefusedAndKeepsTheImage)
 {
-    TempFolder folder;
-    const fs::path path = folder.path() / "short.ktf";
+    TempDir folder;
+    const fs::path path = folder.Path() / "short.ktf";
     WriteFile(path, Bytes(4895, 0));
     cIRKetra model;
     LoadFrame(model, 3000);

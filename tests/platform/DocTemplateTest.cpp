@@ -8,7 +8,8 @@
 #include "platform/resources/ResourceModule.h"
 
 #include "RecordingMessageSink.h"
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,8 +181,8 @@ TEST(Document, OpenAndSaveGoThroughSerializeAndReportFailures)
     fw::CWinApp app(*pModule);
     RecordingMessageSink sink;
     app.SetMessageSink(&sink);
-    TempFolder temp;
-    const QString path = temp.File(QStringLiteral("record.bin"));
+    TempDir temp;
+    const QString path = QtPath(temp.File("record.bin"));
 
     BytesDocument doc;
     doc.m_Bytes = QByteArray("KTF\x01", 4);
@@ -195,7 +196,7 @@ TEST(Document, OpenAndSaveGoThroughSerializeAndReportFailures)
     EXPECT_FALSE(loaded.IsModified());
     EXPECT_TRUE(sink.m_Requests.empty());
 
-    EXPECT_FALSE(loaded.OnOpenDocument(temp.File(QStringLiteral("missing.bin"))));
+    EXPECT_FALSE(loaded.OnOpenDocument(QtPath(temp.File("missing.bin"))));
     ASSERT_EQ(sink.m_Requests.size(), 1u);
     EXPECT_EQ(sink.m_Requests[0].text, "Failed to open document.");
     EXPECT_EQ(sink.m_Requests[0].kind, fw::MessageBoxRequest::Kind::System);
@@ -203,7 +204,7 @@ TEST(Document, OpenAndSaveGoThroughSerializeAndReportFailures)
     // A store that fails leaves the old file as it was.
     doc.m_bThrow = true;
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    EXPECT_FALSE(doc.OnSaveDocument(temp.File(QStringLiteral("no/folder/record.bin"))));
+    EXPECT_FALSE(doc.OnSaveDocument(QtPath(temp.File("no/folder/record.bin"))));
     EXPECT_EQ(sink.m_Requests.size(), 3u);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

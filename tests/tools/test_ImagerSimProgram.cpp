@@ -4,7 +4,7 @@
 #include "document/RxBuffer.h"
 #include "document/cSerialPort.h"
 #include "tools/imager_sim/ImagerSimulator.h"
-#include "tools/imager_sim/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ TEST(ImagerSimProgram, RunsAsTheImagerBehindItsFixture)
 {
     const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);
-    sim::TempDir dir;
+    TempDir dir;
     const fs::path fixtureDir = dir.Path() / "imager";
     Child child({std::string(binaryDir) + "/bin/ketra-imager-sim", "--hot", "39.5", "--hot-x", "10", "--hot-y", "40",
                  "--fixture", fixtureDir.string()});

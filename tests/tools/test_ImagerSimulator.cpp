@@ -6,10 +6,11 @@
 #include "document/cSerialPort.h"
 #include "tools/imager_sim/ImagerSimulator.h"
 #include "tools/imager_sim/SysfsFixture.h"
-#include "tools/imager_sim/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -133,10 +134,24 @@ TEST(ImagerSimulator, SeesThePortClose)
     EXPECT_TRUE(ImagerSimulator::WaitUntil([&] { return imager.HasSeenClose(); }));
 }
 
+TEST(ImagerSimulator, StopsAtOnceWhenNoPortTakesWhatItSends)
+{
+    std::optional<ImagerSimulator> imager(std::in_place);
+    {
+        cSerialPort port;
+        ASSERT_TRUE(port.Open(imager->SlavePath()));
+    }
+    imager->SendJunk(200000); // far more than the pseudo-terminal holds
+    std::this_thread::sleep_for(50ms);
+    const auto start = std::chrono::steady_clock::now();
+    imager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 TEST(ImagerSimulator, FixtureNamesItAGadgetSerialPort)
 {
     ImagerSimulator imager;
-    sim::TempDir dir;
+    TempDir dir;
     sim::SysfsFixture fixture(dir.Path());
     fixture.AddPlatformPort("ttyS0");
     fixture.AddImager("ttyACM0", imager.SlavePath());

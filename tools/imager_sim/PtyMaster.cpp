@@ -43,8 +43,10 @@ std::size_t PtyMaster::Write(const void* data, std::size_t count, int timeoutMs)
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && errno != EAGAIN) break;
+        // With no port holding the slave, a full queue never drains and the master polls as hung up at
+        // once: give up rather than spin.
         pollfd p{m_nFd, POLLOUT, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) break;
+        if (::poll(&p, 1, timeoutMs) <= 0 || (p.revents & POLLOUT) == 0) break;
     }
     return done;
 }

@@ -4,14 +4,13 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
-namespace sim {
-
 class TempDir {
 public:
-    explicit TempDir(const std::string& stem = "ketra")
+    explicit TempDir(const std::string& stem = "ketra-test")
     {
         static std::atomic<unsigned> counter{0};
         const auto base = std::filesystem::temp_directory_path();
@@ -29,9 +28,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_Path; }
+    std::filesystem::path File(std::string_view name) const { return m_Path / name; }
 
 private:
     std::filesystem::path m_Path;
 };
-
-} // namespace sim

@@ -1,0 +1,13 @@
+#include "document/S_LinkPaths.h"
+
+#include <cstdlib>
+
+S_LinkPaths S_LinkPaths::FromEnvironment()
+{
+    S_LinkPaths paths;
+    if (const char* root = std::getenv("KETRA_SYSFS_ROOT"); root != nullptr && *root != '\0')
+        paths.sysfsRoot = root;
+    if (const char* dev = std::getenv("KETRA_DEV_DIR"); dev != nullptr && *dev != '\0')
+        paths.deviceFolder = dev;
+    return paths;
+}
