@@ -5,7 +5,8 @@
 #include "platform/resources/ResourceLibrary.h"
 
 #include "RecordingMessageSink.h"
-#include "TempFolder.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +30,9 @@ protected:
         ASSERT_TRUE(QDir(m_strSearchFolder).exists()) << "made by the build, before the program starts";
         QFile::remove(SearchCopy());
         ASSERT_TRUE(QFile::copy(library, SearchCopy()));
-        ASSERT_TRUE(QFile::copy(library, m_CurrentFolder.File(kFileName)));
+        ASSERT_TRUE(QFile::copy(library, QtPath(m_CurrentFolder.File(kFileName.toStdString()))));
         m_strPreviousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_CurrentFolder.Path()));
+        ASSERT_TRUE(QDir::setCurrent(QtPath(m_CurrentFolder.Path())));
 
         // The set-up is what a search would find.
         void* hFound = dlopen(kFileName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
@@ -62,7 +63,7 @@ protected:
         EXPECT_EQ(m_Sink.m_Requests[0].nButtons, fw::MB_OKCANCEL);
     }
 
-    TempFolder m_CurrentFolder;
+    TempDir m_CurrentFolder;
     QString m_strSearchFolder;
     QString m_strPreviousFolder;
     RecordingMessageSink m_Sink;
@@ -73,8 +74,8 @@ protected:
 
 TEST_F(SearchPathFixture, ALibraryOutsideTheProgramsFolderIsNotLoaded)
 {
-    TempFolder programFolder;
-    m_App.SetProgramFolder(programFolder.Path());
+    TempDir programFolder;
+    m_App.SetProgramFolder(QtPath(programFolder.Path()));
     ExpectNotLoaded();
 }
 
@@ -90,5 +91,5 @@ TEST_F(SearchPathFixture, TheResourceLibraryTakesOnlyAFullPath)
     EXPECT_EQ(fw::ResourceLibrary::Load(kFileName, &strError), nullptr);
     EXPECT_FALSE(strError.isEmpty());
     EXPECT_EQ(fw::ResourceLibrary::Load(QStringLiteral("./") + kFileName), nullptr);
-    EXPECT_NE(fw::ResourceLibrary::Load(m_CurrentFolder.File(kFileName)), nullptr) << "the same file by full path";
+    EXPECT_NE(fw::ResourceLibrary::Load(QtPath(m_CurrentFolder.File(kFileName.toStdString()))), nullptr) << "the same file by full path";
 }
