@@ -93,9 +93,10 @@ public:
     // Imager link
     void OnToolsConnectToCamera();
     // Discovers the ports and opens the first whose friendly name holds "Gadget Serial"; true when
-    // there was one, whether it opened or not.
-    bool FindImagerPort();
-    // True when this call opened the port of the record.
+    // there was one, whether it opened or not; *pbOpened tells whether this call opened it.
+    bool FindImagerPort(bool* pbOpened = nullptr);
+    // True when this call opened the port of the record. Waits for the threads of an earlier
+    // connection first.
     bool OpenPort(const S_PortInfo* pInfo);
     void OnToolsDisconnectCamera();
     void OnToolsPause();

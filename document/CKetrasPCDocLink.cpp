@@ -70,16 +70,14 @@ void WorkerThreadProc(CKetrasPCDoc* pDoc)
 
 void CKetrasPCDoc::OnToolsConnectToCamera()
 {
-    const bool bWasOpen = m_SerialPort.IsOpen();
-    // The pair of an earlier connection ends once its port is closed; it is waited for before the port
-    // can open again, so that it cannot run on into the new connection.
-    if (!bWasOpen)
-        JoinLinkThreads();
-    if (!FindImagerPort()) {
+    // Whether this call opened the port is OpenPort's own answer, not a look at the port before the
+    // walk: the reader may close a port whose device is gone while the walk runs.
+    bool bOpened = false;
+    if (!FindImagerPort(&bOpened)) {
         GetKetrasApp()->ShowMessage(res::IDS_IMAGER_NOT_FOUND, fw::MB_ICONEXCLAMATION, fw::MB_OK);
         return;
     }
-    if (bWasOpen || !m_SerialPort.IsOpen())
+    if (!bOpened)
         return;
     try {
         m_hReaderThread = StartLinkThread(ReaderThreadProc);
@@ -98,13 +96,15 @@ std::thread CKetrasPCDoc::StartLinkThread(void (*pThreadProc)(CKetrasPCDoc*))
     return std::thread(pThreadProc, this);
 }
 
-bool CKetrasPCDoc::FindImagerPort()
+bool CKetrasPCDoc::FindImagerPort(bool* pbOpened)
 {
     EnumeratePorts();
     const S_PortInfo* pImager = PortScanner::FindImager(m_PortList);
     if (pImager == nullptr)
         return false;
-    OpenPort(pImager); // only the first match is tried, whether it opens or not
+    const bool bOpened = OpenPort(pImager); // only the first match is tried, whether it opens or not
+    if (pbOpened != nullptr)
+        *pbOpened = bOpened;
     return true;
 }
 
@@ -115,6 +115,9 @@ bool CKetrasPCDoc::OpenPort(const S_PortInfo* pInfo)
     const std::string strPath = m_SerialPort.MakeDevicePath(pInfo->portName);
     if (strPath.empty() || m_SerialPort.IsOpen())
         return false;
+    // The pair of an earlier connection ends once its port is closed, as it is now; it is waited for
+    // before the port opens again, so that it cannot run on into the new connection.
+    JoinLinkThreads();
     return m_SerialPort.Open(strPath);
 }
 

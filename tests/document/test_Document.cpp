@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -206,6 +208,52 @@ TEST_F(DocumentTest, RefreshPutsTheMaxTempCursorOnTheHottestPixelAndParksTheCold
     EXPECT_EQ(reference.y, 23);
     EXPECT_NEAR(reference.temperature, sim::kHeadCelsius, 0.1);
     EXPECT_EQ(view.m_Hints, std::vector<int>{HINT_ALL});
+}
+
+// The worker's decode turn through the document: the new-frame flag rises only when the model took
+// the frame; a refused or broken frame leaves the buffer all the same.
+TEST_F(DocumentTest, ADecodedFrameRaisesTheNewFrameFlagOnlyWhenTheModelTakesIt)
+{
+    struct Row {
+        const char* name;
+        bool bBadWord;
+        bool bModelBusy;
+        bool bTaken;
+    };
+    const Row rows[] = {
+        {"taken", false, false, true},
+        {"model busy", false, true, false},
+        {"bad word", true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CKetrasPCDoc doc;
+        sim::FrameBytes bytes = sim::EncodeFrame(sim::MakeScene({38.2, 30, 12}));
+        if (row.bBadWord)
+            sim::BreakWord(bytes, 1000);
+        doc.AppendReceivedData(bytes.data(), static_cast<int>(bytes.size()));
+
+        // A render or a refresh on the GUI thread holds the image while the worker's turn runs.
+        std::promise<void> held, release;
+        std::thread gui;
+        if (row.bModelBusy) {
+            gui = std::thread([&] {
+                const auto lock = doc.m_Image.LockImage();
+                held.set_value();
+                release.get_future().wait();
+            });
+            held.get_future().wait();
+        }
+        doc.ProcessReceivedData();
+        if (gui.joinable()) {
+            release.set_value();
+            gui.join();
+        }
+
+        EXPECT_EQ(doc.m_bNewFrame.load(), row.bTaken ? 1 : 0);
+        EXPECT_EQ(doc.m_Image.IsValid(), row.bTaken);
+        EXPECT_EQ(doc.GetRxLength(), 0) << "the frame leaves the buffer whether it was taken or not";
+    }
 }
 
 TEST_F(DocumentTest, RefreshWithoutAnImageChangesNothingAndUpdatesNoView)

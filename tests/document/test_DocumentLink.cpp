@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -437,3 +438,55 @@ TEST_F(LinkTest, ConnectThatFindsOrOpensNoImagerStartsNothing)
 }
 
 } // namespace
+
+// The GUI thread's reads of the image (the frame refresh, the hover temperature, a unit change) while the
+// worker hands frames to the model: each read sees one whole frame, never a half-replaced one.
+TEST(DocumentThreads, GuiReadsOfTheImageNeverOverlapTheWorkersHandOff)
+{
+    test::TestApp app;
+    CKetrasPCDoc doc;
+    CKetrasPCView view;
+    doc.AddView(&view);
+    doc.m_Image.m_nEmissivity = 100;
+    doc.SetHoverPoint(30, 12);
+
+    const double hotCelsius[] = {38.2, 39.5};
+    const sim::FrameBytes frames[] = {sim::EncodeFrame(sim::MakeScene({hotCelsius[0], 30, 12})),
+                                      sim::EncodeFrame(sim::MakeScene({hotCelsius[1], 30, 12}))};
+    std::atomic<bool> stop{false};
+    std::atomic<int> handed{0};
+    std::thread worker([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            const sim::FrameBytes& frame = frames[i % 2];
+            doc.AppendReceivedData(frame.data(), static_cast<int>(frame.size()));
+            doc.ProcessReceivedData();
+            if (doc.m_bNewFrame.load() == 1)
+                ++handed;
+            std::this_thread::sleep_for(100us);
+        }
+    });
+
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    int refreshed = 0;
+    for (int round = 0; refreshed < 50 && std::chrono::steady_clock::now() < deadline; ++round) {
+        const int nUnits = round % 2;
+        doc.SetUnits(nUnits);
+        if (doc.m_bNewFrame.load() == 1)
+            ++refreshed;
+        view.OnTimer(TIMER_FRAME_READY);
+        double hover = 0.0;
+        const bool bHover = doc.GetHoverTemperature(hover);
+        if (refreshed == 0 || !bHover)
+            continue; // the cursors are placed by the first refresh
+        const double t = doc.GetCursor(CKetrasPCDoc::kMaxTempCursor)->temperature;
+        const auto inUnit = [nUnits](double celsius) { return nUnits == 0 ? celsius : celsius * 1.8 + 32.0; };
+        const bool bOneFrame = std::abs(t - inUnit(hotCelsius[0])) < 0.1 || std::abs(t - inUnit(hotCelsius[1])) < 0.1;
+        EXPECT_TRUE(bOneFrame) << t << " in unit " << nUnits;
+        EXPECT_TRUE(std::abs(hover - inUnit(hotCelsius[0])) < 0.1 || std::abs(hover - inUnit(hotCelsius[1])) < 0.1)
+            << hover;
+    }
+    stop.store(true);
+    worker.join();
+    EXPECT_GT(handed.load(), 0);
+    EXPECT_GT(refreshed, 0);
+}
