@@ -4,7 +4,7 @@
 #include "app/CKetrasPCApp.h"
 #include "platform/resources/ResourceLibrary.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "dialogs/cMessageDlg.h"
 #include "res/ProgramResources.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 

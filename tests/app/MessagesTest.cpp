@@ -1,7 +1,7 @@
 #include "app/CKetrasPCApp.h"
 #include "app/MessageBoxSink.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 
 #include <QApplication>
 #include <QKeyEvent>

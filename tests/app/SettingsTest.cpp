@@ -1,7 +1,7 @@
 #include "app/CKetrasPCApp.h"
 #include "app/SettingsKeys.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 

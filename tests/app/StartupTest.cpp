@@ -5,7 +5,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CView.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 

@@ -9,7 +9,7 @@
 #include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceModule.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 
 #include <QAction>
 #include <QEventLoop>

@@ -7,7 +7,7 @@
 #include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceModule.h"
 
-#include "RecordingMessageSink.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
