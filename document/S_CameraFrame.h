@@ -1,12 +1,14 @@
 // The imager's answer on the wire: "ST", 2209 big-endian pixel words with bit 15 set, "EN".
 #pragma once
 
+#include "model/ImageGeometry.h"
+
 #include <cstdint>
 
 struct S_CameraFrame {
-    static constexpr int kWidth = 47;
-    static constexpr int kHeight = 47;
-    static constexpr int kPixels = kWidth * kHeight;
+    static constexpr int kWidth = kImageWidth;
+    static constexpr int kHeight = kImageHeight;
+    static constexpr int kPixels = kPixelCount;
     static constexpr int kPayloadOffset = 2;
     static constexpr int kEndOffset = kPayloadOffset + 2 * kPixels;
     static constexpr int kSize = kEndOffset + 2;
