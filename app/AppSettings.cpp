@@ -1,7 +1,9 @@
 // Loading and saving the application object's settings.
 #include "app/CKetrasPCApp.h"
 
-using namespace settings;
+#include "res/SettingsKeys.h"
+
+using namespace res::settings;
 
 void CKetrasPCApp::LoadSettings()
 {

@@ -5,13 +5,15 @@
 #include "document/CKetrasPCDoc.h"
 #include "platform/framework/CCommandLineInfo.h"
 #include "platform/framework/CFrameWnd.h"
+#include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "res/SettingsKeys.h"
 
 #include <QApplication>
 
 CKetrasPCApp::CKetrasPCApp()
-    : fw::CWinApp(res::ProgramResources()),
+    : fw::CWinApp(res::ProgramResources()), res::AppServices(static_cast<fw::CWinApp&>(*this)),
       m_TemplateClasses(fw::RuntimeClasses<CKetrasPCDoc, CMainFrame, CKetrasPCView>())
 {
     SetMessageSink(&m_MessageBoxSink);
@@ -38,7 +40,7 @@ bool CKetrasPCApp::InitInstance()
         return false;
     // 2. and 3. OLE and the control container: not used on this platform.
     // 4.
-    SetRegistryKey(settings::kRegistryKey);
+    SetRegistryKey(res::settings::kRegistryKey);
     // 5.
     m_hExeResources = fw::GetResourceHandle();
     // 6.

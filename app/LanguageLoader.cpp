@@ -2,6 +2,8 @@
 #include "app/CKetrasPCApp.h"
 
 #include "app/LanguageTable.h"
+#include "platform/framework/FrameworkIds.h"
+#include "res/StringIds.h"
 
 #include <QDir>
 

@@ -7,6 +7,8 @@ find_package(GTest REQUIRED)
 function(ketra_add_test name)
   cmake_parse_arguments(T "QT" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # Tests may include anything of the source tree ("tests/support/TempDir.h" among it).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} ketra_qt_test_main GTest::gtest GTest::gmock)
   else()

@@ -1,7 +1,7 @@
 #include "dialogs/cMessageDlg.h"
 
-#include "app/CKetrasPCApp.h"
 #include "platform/framework/FrameworkIds.h"
+#include "res/AppServices.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
@@ -19,7 +19,7 @@ cMessageDlg::cMessageDlg(const QString& strText, const QString& strCaption, int 
 {
     for (const int nID : {IDOK, IDCANCEL, IDNO, IDYES})
         MapCommand(static_cast<uint32_t>(nID), [this, nID] { OnButton(nID); });
-    CKetrasPCApp* pApp = GetKetrasApp();
+    res::AppServices* pApp = res::GetAppServices();
     if (pApp != nullptr && pApp->m_bUseLanguageDll)
         pApp->UseExeResources(); // the template is the program's own
 }
@@ -52,7 +52,7 @@ void cMessageDlg::DoDataExchange(bool)
 bool cMessageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CKetrasPCApp* pApp = GetKetrasApp();
+    res::AppServices* pApp = res::GetAppServices();
     if (pApp != nullptr && pApp->m_bUseLanguageDll)
         pApp->UseLanguageResources();
 

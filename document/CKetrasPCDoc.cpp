@@ -2,9 +2,10 @@
 // that construction and the frame refresh use.
 #include "document/CKetrasPCDoc.h"
 
-#include "app/CKetrasPCApp.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CWinApp.h"
+#include "res/AppServices.h"
 #include "res/CommandIds.h"
 
 CKetrasPCDoc::CKetrasPCDoc(const S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
@@ -30,7 +31,7 @@ CKetrasPCDoc::~CKetrasPCDoc()
 void CKetrasPCDoc::ApplySettings()
 {
     // The application object exists before any document is made.
-    const CKetrasPCApp& app = *GetKetrasApp();
+    const res::AppServices& app = *res::GetAppServices();
 
     const auto nPalette = static_cast<uint8_t>(app.m_nColourMap);
     m_Image.m_nPalette = nPalette;
@@ -95,11 +96,12 @@ void CKetrasPCDoc::OnCloseDocument()
 
 void CKetrasPCDoc::UpdateMainTitle(bool)
 {
-    CKetrasPCApp* pApp = GetKetrasApp();
-    if (pApp == nullptr || pApp->m_pMainWnd == nullptr)
+    fw::CWinApp* pApp = fw::AfxGetApp();
+    const res::AppServices* pServices = res::GetAppServices();
+    if (pServices == nullptr || pApp->m_pMainWnd == nullptr)
         return;
     QString strCaption;
-    pApp->LoadAppCaption(strCaption);
+    pServices->LoadAppCaption(strCaption);
     pApp->m_pMainWnd->setWindowTitle(strCaption);
 }
 
@@ -110,7 +112,7 @@ void CKetrasPCDoc::SetSpan(int32_t nLow, int32_t nHigh)
     DisplaysSetSpan(nLow, nHigh);
     DisplaysSyncSpan();
     // The settings hold the span the model holds, so a restart shows the same span.
-    CKetrasPCApp& app = *GetKetrasApp();
+    res::AppServices& app = *res::GetAppServices();
     app.m_nMinSpan = m_Image.m_nSpanLow;
     app.m_nMaxSpan = m_Image.m_nSpanHigh;
     SetModifiedFlag(true);

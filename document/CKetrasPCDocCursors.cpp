@@ -1,8 +1,8 @@
 // The document's measurement cursors, hover point and display unit, and the refresh after a new image.
 #include "document/CKetrasPCDoc.h"
 
-#include "app/CKetrasPCApp.h"
 #include "document/ViewIds.h"
+#include "res/AppServices.h"
 #include "res/StringIds.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ bool CKetrasPCDoc::HasImage() const
 
 void CKetrasPCDoc::InitCursors()
 {
-    const CKetrasPCApp& app = *GetKetrasApp();
+    const res::AppServices& app = *res::GetAppServices();
     const QString strReference = app.LoadResString(res::IDS_CURSOR_REFERENCE);
     for (S_CursorInfo& cursor : m_Cursors) {
         cursor.shown = true;

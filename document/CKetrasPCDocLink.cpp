@@ -2,10 +2,11 @@
 // frames from the port into the model, and the view's request timer asks for one frame each tick.
 #include "document/CKetrasPCDoc.h"
 
-#include "app/CKetrasPCApp.h"
 #include "document/SerialPortError.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CView.h"
+#include "platform/framework/FrameworkIds.h"
+#include "res/AppServices.h"
 #include "res/StringIds.h"
 
 #include <cstdio>
@@ -74,7 +75,7 @@ void CKetrasPCDoc::OnToolsConnectToCamera()
     // walk: the reader may close a port whose device is gone while the walk runs.
     bool bOpened = false;
     if (!FindImagerPort(&bOpened)) {
-        GetKetrasApp()->ShowMessage(res::IDS_IMAGER_NOT_FOUND, fw::MB_ICONEXCLAMATION, fw::MB_OK);
+        res::GetAppServices()->ShowMessage(res::IDS_IMAGER_NOT_FOUND, fw::MB_ICONEXCLAMATION, fw::MB_OK);
         return;
     }
     if (!bOpened)

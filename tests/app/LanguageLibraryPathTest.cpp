@@ -3,6 +3,7 @@
 // test's environment puts a folder on LD_LIBRARY_PATH (it must be set before the process starts).
 #include "app/CKetrasPCApp.h"
 #include "platform/resources/ResourceLibrary.h"
+#include "platform/resources/ResourceSource.h"
 
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"

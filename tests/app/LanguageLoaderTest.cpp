@@ -1,7 +1,9 @@
 #include "app/CKetrasPCApp.h"
-#include "app/SettingsKeys.h"
 #include "dialogs/cMessageDlg.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
+#include "res/SettingsKeys.h"
 
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
@@ -61,7 +63,7 @@ TEST_F(LoaderFixture, LanguageZeroAndUnknownNumbersKeepTheProgramsOwnResources)
     // Start-up's loader is language 0, whatever the stored choice is.
     TempDir root;
     m_pApp->SetProfileRoot(QtPath(root.Path()));
-    m_pApp->SetRegistryKey(settings::kRegistryKey);
+    m_pApp->SetRegistryKey(res::settings::kRegistryKey);
     ASSERT_TRUE(m_pApp->SetLanguageSetting(2));
     ASSERT_TRUE(m_pApp->LoadLanguageLibrary());
     EXPECT_EQ(m_pApp->m_nLanguage, 0);

@@ -1,5 +1,5 @@
 #include "app/CKetrasPCApp.h"
-#include "app/SettingsKeys.h"
+#include "res/SettingsKeys.h"
 
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
@@ -22,7 +22,7 @@ protected:
     {
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
-        m_App.SetRegistryKey(settings::kRegistryKey);
+        m_App.SetRegistryKey(res::settings::kRegistryKey);
     }
 
     QString FilePath() const { return QtPath(m_Root.Path()) + kProfileFile; }
@@ -39,7 +39,7 @@ protected:
     std::map<QString, QString> Stored() const
     {
         QSettings stored(FilePath(), QSettings::IniFormat);
-        stored.beginGroup(settings::kSection);
+        stored.beginGroup(res::settings::kSection);
         std::map<QString, QString> values;
         for (const QString& key : stored.childKeys())
             values[key] = stored.value(key).toString();

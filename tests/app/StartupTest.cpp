@@ -1,5 +1,5 @@
 #include "app/CKetrasPCApp.h"
-#include "app/SettingsKeys.h"
+#include "res/SettingsKeys.h"
 #include "platform/framework/ActionCmdUI.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CFrameWnd.h"
@@ -113,7 +113,7 @@ TEST_F(StartupFixture, SettingsComeFirstThenDocumentFrameViewThenTheFirstUpdate)
     pApp->ExitInstance();
     pApp.reset();
     QSettings stored(SettingsPath(), QSettings::IniFormat);
-    stored.beginGroup(settings::kSection);
+    stored.beginGroup(res::settings::kSection);
     EXPECT_EQ(stored.childKeys().size(), 19); // the eighteen and the language choice
     EXPECT_EQ(stored.value("ColourMap").toInt(), 3);
     EXPECT_EQ(stored.value("Units").toInt(), 1);

@@ -1,5 +1,6 @@
 #include "app/CKetrasPCApp.h"
 #include "dialogs/cMessageDlg.h"
+#include "platform/framework/FrameworkIds.h"
 #include "res/ResourceIds.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-// The names of the program's settings in the settings store.
+// The names of the program's settings in the settings store: its key, its section and one name per value.
 #pragma once
 
 #include <QString>
 
-namespace settings {
+namespace res::settings {
 
 inline const QString kRegistryKey = QStringLiteral("Halvex\\Ketra Fever Imager");
 inline const QString kSection = QStringLiteral("Ketra Fever Imager");
@@ -28,4 +28,4 @@ inline const QString kRefXPos = QStringLiteral("RefXPos");
 inline const QString kRefYPos = QStringLiteral("RefYPos");
 inline const QString kLanguage = QStringLiteral("Language");
 
-} // namespace settings
+} // namespace res::settings

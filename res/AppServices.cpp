@@ -1,0 +1,86 @@
+#include "res/AppServices.h"
+
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/framework/MessageSink.h"
+#include "platform/resources/ResourceLibrary.h"
+#include "platform/resources/ResourceSource.h"
+#include "res/SettingsKeys.h"
+#include "res/StringIds.h"
+
+namespace res {
+
+AppServices::AppServices(fw::CWinApp& app) : m_App(app) {}
+
+AppServices::~AppServices() = default;
+
+AppServices* GetAppServices()
+{
+    // The application object is the one CWinApp, and it derives from these services.
+    return dynamic_cast<AppServices*>(fw::AfxGetApp());
+}
+
+void AppServices::UseLanguageResources()
+{
+    if (m_hLanguageDll)
+        fw::SetResourceHandle(&m_hLanguageDll->Resources());
+}
+
+void AppServices::UseExeResources()
+{
+    if (m_hExeResources != nullptr)
+        fw::SetResourceHandle(m_hExeResources);
+}
+
+QString AppServices::LoadResString(uint32_t nID) const
+{
+    const fw::ResourceModule* pPrevious = fw::GetResourceHandle();
+    if (m_bUseLanguageDll && m_hLanguageDll)
+        fw::SetResourceHandle(&m_hLanguageDll->Resources());
+    QString text = fw::LoadResourceString(nID);
+    if (m_bUseLanguageDll)
+        fw::SetResourceHandle(pPrevious);
+    return text;
+}
+
+QString AppServices::FormatResString(uint32_t nID, std::initializer_list<fw::FormatArg> args) const
+{
+    const fw::ResourceModule* pOwn = m_hExeResources != nullptr ? m_hExeResources : fw::GetResourceHandle();
+    return fw::FormatChecked(LoadResString(nID), pOwn != nullptr ? pOwn->LoadString(nID) : QString(), args);
+}
+
+void AppServices::LoadAppCaption(QString& strCaption) const
+{
+    strCaption = LoadResString(IDS_APP_CAPTION);
+}
+
+int AppServices::ShowMessage(uint32_t nID, int nIcon, int nButtons)
+{
+    return ShowMessageText(LoadResString(nID), nIcon, nButtons);
+}
+
+int AppServices::ShowMessageText(const QString& strText, int nIcon, int nButtons)
+{
+    fw::MessageBoxRequest request;
+    request.kind = fw::MessageBoxRequest::Kind::Program;
+    request.text = strText;
+    LoadAppCaption(request.caption);
+    request.nButtons = nButtons;
+    request.nIcon = nIcon;
+    return m_App.GetMessageSink().ShowMessageBox(request);
+}
+
+int AppServices::GetLanguageSetting() const
+{
+    return m_App.GetProfileInt(settings::kSection, settings::kLanguage, -1);
+}
+
+bool AppServices::SetLanguageSetting(int nLanguage)
+{
+    if (m_App.WriteProfileInt(settings::kSection, settings::kLanguage, nLanguage))
+        return true;
+    ShowMessage(IDS_ERROR_WRITING_SETTING, fw::MB_ICONSTOP, fw::MB_OK);
+    return false;
+}
+
+} // namespace res

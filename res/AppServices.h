@@ -1,0 +1,89 @@
+// The application object as the folders below app/ see it: the settings it holds between start-up and
+// exit, its strings in the current language, and its message box with the program's caption.
+// CKetrasPCApp derives from it, so these members keep their names there; GetAppServices() finds it.
+#pragma once
+
+#include "platform/text/CheckedFormat.h"
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+namespace fw {
+class CWinApp;
+class ResourceLibrary;
+class ResourceModule;
+} // namespace fw
+
+namespace res {
+
+class AppServices {
+public:
+    // app: the application base whose settings store and message sink these services use.
+    explicit AppServices(fw::CWinApp& app);
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    // Language library and resource source
+    // Makes the loaded language library the current resource source; nothing without one.
+    void UseLanguageResources();
+    // Makes the program's own resources current again; nothing before start-up has kept them.
+    void UseExeResources();
+    // A string of the language library while one is in use, else of the current source; empty when
+    // that source lacks the id. The current source is left as it was.
+    QString LoadResString(uint32_t nID) const;
+    // A format string of the current source, checked against the arguments; the program's own text
+    // for the id when it does not fit.
+    QString FormatResString(uint32_t nID, std::initializer_list<fw::FormatArg> args) const;
+
+    // Messages: the program's message box with the caption string; the pressed button's id.
+    void LoadAppCaption(QString& strCaption) const;
+    int ShowMessage(uint32_t nID, int nIcon, int nButtons);
+    int ShowMessageText(const QString& strText, int nIcon, int nButtons);
+
+    // The stored language choice, -1 when there is none.
+    int GetLanguageSetting() const;
+    // Stores the language choice at once; a failed write shows message 1145 and gives false.
+    bool SetLanguageSetting(int nLanguage);
+
+    QString GetWavPath() const { return m_strWavPath; }
+    void SetWavPath(const QString& strWavPath) { m_strWavPath = strWavPath; }
+
+    std::unique_ptr<fw::ResourceLibrary> m_hLanguageDll;
+    const fw::ResourceModule* m_hExeResources = nullptr;
+    bool m_bUseLanguageDll = true;
+    int32_t m_nLanguage = -1;
+
+    // The settings, one member per stored value, at their defaults until they are loaded.
+    int32_t m_nColourMap = 1;
+    int32_t m_nUnits = 0;
+    int32_t m_nMinSpan = 0;
+    int32_t m_nMaxSpan = 0;
+    bool m_bContAutoSpan = true;
+    int32_t m_nBackground = 2932;
+    int32_t m_nTempCorrection = 2732;
+    int32_t m_nMaxAlarm = 3102;
+    int32_t m_nDiffAlarm = 2832;
+    int32_t m_nAlarmMode = 0;
+    bool m_bSettings = false;
+    bool m_bCursorList = true;
+    bool m_bSpanControl = false;
+    int32_t m_nIsothermMode = 0;
+    bool m_bAudibleAlarm = false;
+    int32_t m_nRefXPos = 23;
+    int32_t m_nRefYPos = 23;
+
+protected:
+    ~AppServices();
+
+    QString m_strWavPath; // read and written through GetWavPath and SetWavPath
+
+private:
+    fw::CWinApp& m_App;
+};
+
+// The application object's services, or null when there is no application object.
+AppServices* GetAppServices();
+
+} // namespace res
