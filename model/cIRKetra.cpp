@@ -108,13 +108,10 @@ int cIRKetra::SetFrame(const uint16_t* values)
     if (m_bRenderBusy || m_bInterpolateBusy) return 0;
     if (values == nullptr) return 0;
 
-    auto pixels = std::make_unique<uint16_t[]>(kPixelCount);
-    std::copy_n(values, kPixelCount, pixels.get());
-    m_pRaw.reset();
-    m_pSmoothed.reset();
-    m_pInterpolated.reset();
+    // The arrays keep their storage from frame to frame; the upsampled one no longer describes the image.
+    if (!m_pPixels) m_pPixels = std::make_unique_for_overwrite<uint16_t[]>(kPixelCount);
+    std::copy_n(values, kPixelCount, m_pPixels.get());
     m_nInterpolationFactor = 0;
-    m_pPixels = std::move(pixels);
     if (!BuildArrays(kImageWidth, kImageHeight)) return 0;
     if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0) ApplyAutoIsotherms();
     m_bValid = 1;
@@ -126,19 +123,22 @@ bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
     std::lock_guard lock(m_mutex);
     // The pixels are always 47 x 47; other sizes would read past them.
     if (!m_pPixels || nWidth != kImageWidth || nHeight != kImageHeight) return false;
-    // Both arrays are allocated before either is replaced, so they always describe one image.
-    auto raw = std::make_unique<int32_t[]>(kPixelCount);
-    auto smoothed = std::make_unique<int32_t[]>(kPixelCount);
-    for (int i = 0; i < kPixelCount; ++i) raw[i] = m_pPixels[i];
-    m_pRaw = std::move(raw);
-    m_pSmoothed = std::move(smoothed);
+    // Storage is made once and then reused. New storage for both arrays exists before either is kept,
+    // so the two always describe one image.
+    if (!m_pRaw || !m_pSmoothed) {
+        auto raw = std::make_unique_for_overwrite<int32_t[]>(kPixelCount);
+        auto smoothed = std::make_unique_for_overwrite<int32_t[]>(kPixelCount);
+        m_pRaw = std::move(raw);
+        m_pSmoothed = std::move(smoothed);
+    }
+    std::copy_n(m_pPixels.get(), kPixelCount, m_pRaw.get());
     Smooth();
     return true;
 }
 
 void cIRKetra::Smooth()
 {
-    // Fills m_pSmoothed, which holds 47 x 47 zeros.
+    // Writes every element of m_pSmoothed.
     m_nColdValue = 64000;
     m_nHotValue = -64000;
     m_nColdX = m_nColdY = m_nHotX = m_nHotY = 0;
@@ -184,7 +184,7 @@ std::optional<std::array<int32_t, kPixelCount>> cIRKetra::GetSmoothed() const
 std::vector<int32_t> cIRKetra::GetInterpolated() const
 {
     std::lock_guard lock(m_mutex);
-    if (!m_pInterpolated) return {};
+    if (!m_pInterpolated || m_nInterpolationFactor == 0) return {};
     const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(m_nInterpolationFactor);
     return std::vector<int32_t>(m_pInterpolated.get(), m_pInterpolated.get() + side * side);
 }

@@ -115,9 +115,16 @@ public:
     // refused. nFlags bit 0 tints the blue band, bit 1 the red band.
     std::vector<uint8_t> Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t nLow, int32_t nHigh,
                                 int32_t nFlags);
+    // The same picture into pixels, whose storage is reused from frame to frame; false, and pixels
+    // empty, when refused.
+    bool Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t nLow, int32_t nHigh, int32_t nFlags,
+                std::vector<uint8_t>& pixels);
     // A rendered picture enlarged to 376 x 376; empty for an empty picture, a factor other than 1, 2, 4
-    // or 8, or a picture of the wrong size.
+    // or 8, or a picture of the wrong size. At factor 8 the pixels come back as they are.
     static std::vector<uint8_t> ScaleToDisplay(int32_t nFactor, std::vector<uint8_t> pixels);
+    // The same picture into picture, whose storage is reused from frame to frame; false, and picture
+    // empty, when there is none.
+    static bool ScaleToDisplay(int32_t nFactor, std::span<const uint8_t> pixels, std::vector<uint8_t>& picture);
 
     // The thermal record. Storing writes it when there is an image; loading checks a record before
     // the model is reset, so a refused record leaves the model as it was. Stream failures raise
@@ -203,6 +210,8 @@ private:
     std::atomic<uint8_t> m_bInterpolateBusy;
     std::atomic<uint8_t> m_bValid;
     std::unique_ptr<int32_t[]> m_pSmoothed;
+    // The upsampled and the turned image have room for the largest factor; they are made once and
+    // kept until Reset, so streaming frames allocates nothing.
     std::unique_ptr<int32_t[]> m_pInterpolated;
     std::unique_ptr<int32_t[]> m_pOriented;
     std::unique_ptr<uint8_t[]> m_pIndices;
@@ -220,7 +229,7 @@ private:
     void ParseRecordLocked(std::span<const uint8_t> buffer);
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
-    int32_t m_nInterpolationFactor = 0;  // factor m_pInterpolated was made with
+    int32_t m_nInterpolationFactor = 0;  // factor m_pInterpolated was made with; 0: it holds no image
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex;
 };

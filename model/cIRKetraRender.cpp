@@ -22,6 +22,9 @@ private:
 };
 
 constexpr uint8_t kTint = 153;
+// Room for the upsampled image at the largest factor, and the bytes of a 376 x 376 picture.
+constexpr std::size_t kLargestImageCount = static_cast<std::size_t>(kDisplaySize) * kDisplaySize;
+constexpr std::size_t kDisplayBytes = kLargestImageCount * 3;
 
 // A channel of an isotherm tint keeps 0.4 of its value, truncated.
 std::array<uint8_t, 256> MakeDimTable()
@@ -41,12 +44,12 @@ bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
     if (nWidth != kImageWidth || nHeight != kImageHeight || !m_pRaw) return false;
 
     BusyScope busy(m_bInterpolateBusy);
-    const std::size_t count = static_cast<std::size_t>(kPixelCount) * static_cast<std::size_t>(nFactor * nFactor);
-    m_pInterpolated.reset();
+    if (!m_pInterpolated) m_pInterpolated = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
     m_nInterpolationFactor = 0;
-    m_pInterpolated = std::make_unique<int32_t[]>(count);
-    InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), std::span<int32_t>(m_pInterpolated.get(), count),
-                     nFactor, nWidth, nHeight);
+    const std::size_t count = static_cast<std::size_t>(kPixelCount) * static_cast<std::size_t>(nFactor * nFactor);
+    const std::span<int32_t> destination(m_pInterpolated.get(), count);
+    std::fill(destination.begin(), destination.end(), 0);
+    InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), destination, nFactor, nWidth, nHeight);
     m_nInterpolationFactor = nFactor;
     return true;
 }
@@ -54,40 +57,57 @@ bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
 std::vector<uint8_t> cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t nLow, int32_t nHigh,
                                       int32_t nFlags)
 {
+    std::vector<uint8_t> pixels;
+    Render(nWidth, nHeight, nFactor, nLow, nHigh, nFlags, pixels);
+    return pixels;
+}
+
+bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t nLow, int32_t nHigh, int32_t nFlags,
+                      std::vector<uint8_t>& pixels)
+{
     std::lock_guard lock(m_mutex);
-    if (m_bRenderBusy || !m_bValid) return {};
-    if (nWidth != kImageWidth || nHeight != kImageHeight || nFactor < 1 || nFactor > kMaxInterpolation) return {};
+    // The buffer keeps its size when a picture is made, so reusing it writes each byte once.
+    auto refuse = [&pixels] {
+        pixels.clear();
+        return false;
+    };
+    if (m_bRenderBusy || !m_bValid) return refuse();
+    if (nWidth != kImageWidth || nHeight != kImageHeight || nFactor < 1 || nFactor > kMaxInterpolation) return refuse();
     BusyScope busy(m_bRenderBusy);
 
     if (!m_pRaw) {
-        if (!BuildArrays(nWidth, nHeight)) return {};
+        if (!BuildArrays(nWidth, nHeight)) return refuse();
         Interpolate(nWidth, nHeight, nFactor);
     }
     // An upsampled array made with another factor has another size: make it again.
     if (!m_pInterpolated || m_nInterpolationFactor != nFactor) Interpolate(nWidth, nHeight, nFactor);
-    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) return {};
+    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) return refuse();
 
     const int32_t w = nWidth * nFactor;
     const int32_t h = nHeight * nFactor;
     const int32_t n = w * h;
     const std::size_t count = static_cast<std::size_t>(n);
     if (!m_pIndices || n != m_nIndexCount) m_pIndices = std::make_unique<uint8_t[]>(count);
-    m_pOriented = std::make_unique<int32_t[]>(count);
 
     // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
-    // 3 a quarter turn counterclockwise. Any other orientation leaves every value 0.
+    // 3 a quarter turn counterclockwise. Any other orientation leaves every value 0. Orientation 0
+    // reads the upsampled array as it is.
     const int32_t* source = m_pInterpolated.get();
-    int32_t* oriented = m_pOriented.get();
-    auto turn = [&](auto target) {
-        for (int32_t r = 0; r < h; ++r)
-            for (int32_t c = 0; c < w; ++c) oriented[target(r, c)] = source[r * w + c];
-    };
-    switch (m_nOrientation) {
-    case 0: std::copy_n(source, count, oriented); break;
-    case 1: turn([=](int32_t r, int32_t c) { return (w - 1 - c) * h + r; }); break;
-    case 2: turn([=](int32_t r, int32_t c) { return (h - 1 - r) * w + (w - 1 - c); }); break;
-    case 3: turn([=](int32_t r, int32_t c) { return c * h + (h - 1 - r); }); break;
-    default: break;
+    const int32_t* oriented = source;
+    if (m_nOrientation != 0) {
+        if (!m_pOriented) m_pOriented = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
+        int32_t* turned = m_pOriented.get();
+        auto turn = [&](auto target) {
+            for (int32_t r = 0; r < h; ++r)
+                for (int32_t c = 0; c < w; ++c) turned[target(r, c)] = source[r * w + c];
+        };
+        switch (m_nOrientation) {
+        case 1: turn([=](int32_t r, int32_t c) { return (w - 1 - c) * h + r; }); break;
+        case 2: turn([=](int32_t r, int32_t c) { return (h - 1 - r) * w + (w - 1 - c); }); break;
+        case 3: turn([=](int32_t r, int32_t c) { return c * h + (h - 1 - r); }); break;
+        default: std::fill_n(turned, count, 0); break;
+        }
+        oriented = turned;
     }
 
     // Span to palette indices; a span of no width maps everything to index 0.
@@ -102,15 +122,15 @@ std::vector<uint8_t> cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t n
         }
     }
 
-    std::vector<uint8_t> output(count * 3, 0);
-    uint8_t* out = output.data();
-    const cPaletteTable palettes;
+    pixels.resize(count * 3);
+    uint8_t* out = pixels.data();
+    static const cPaletteTable palettes;
     const uint8_t palette = m_nPalette < cPaletteTable::kPaletteCount ? m_nPalette : cPaletteTable::kDefaultPalette;
     const bool bBlue = (nFlags & 1) != 0;
     const bool bRed = (nFlags & 2) != 0;
     const int32_t blueLow = m_nBlueLow, blueHigh = m_nBlueHigh, redLow = m_nRedLow, redHigh = m_nRedHigh;
-    const std::array<uint8_t, 256> dimmed = MakeDimTable();
-    auto dim = [&dimmed](uint8_t c) { return dimmed[c]; };
+    static const std::array<uint8_t, 256> dimmed = MakeDimTable();
+    auto dim = [](uint8_t c) { return dimmed[c]; };
     for (std::size_t i = 0; i < count; ++i) {
         const int32_t v = oriented[i];
         const uint32_t colour = palettes.GetColour(indices[i], palette);
@@ -132,34 +152,45 @@ std::vector<uint8_t> cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t n
         out[3 * i + 2] = r;
     }
     m_nIndexCount = n;
-    return output;
+    return true;
 }
 
 std::vector<uint8_t> cIRKetra::ScaleToDisplay(int32_t nFactor, std::vector<uint8_t> pixels)
 {
-    if (nFactor != 1 && nFactor != 2 && nFactor != 4 && nFactor != 8) return {};
-    const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(nFactor);
-    if (pixels.empty() || pixels.size() != side * side * 3) return {};
+    // At factor 8 the picture is already 376 x 376.
+    if (nFactor == kMaxInterpolation && pixels.size() == kDisplayBytes) return pixels;
+    std::vector<uint8_t> picture;
+    ScaleToDisplay(nFactor, pixels, picture);
+    return picture;
+}
 
-    // Each input pixel becomes a k x k block.
+bool cIRKetra::ScaleToDisplay(int32_t nFactor, std::span<const uint8_t> pixels, std::vector<uint8_t>& picture)
+{
+    const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(nFactor);
+    if ((nFactor != 1 && nFactor != 2 && nFactor != 4 && nFactor != 8) || pixels.empty() ||
+        pixels.size() != side * side * 3) {
+        picture.clear();
+        return false;
+    }
+
+    picture.resize(kDisplayBytes);
+    if (nFactor == kMaxInterpolation) {
+        std::copy(pixels.begin(), pixels.end(), picture.begin());
+        return true;
+    }
+    // Each input pixel becomes a k x k block: the first row of a block is spread out, the others copy it.
     const std::size_t k = static_cast<std::size_t>(kMaxInterpolation / nFactor);
-    const std::size_t outSide = kDisplaySize;
-    const std::size_t outRowBytes = outSide * 3;
-    std::vector<uint8_t> output(outSide * outRowBytes);
-    for (std::size_t y = 0; y < outSide; ++y) {
-        uint8_t* out = output.data() + y * outRowBytes;
+    const std::size_t outRowBytes = static_cast<std::size_t>(kDisplaySize) * 3;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(kDisplaySize); ++y) {
+        uint8_t* out = picture.data() + y * outRowBytes;
         if (y % k != 0) {
-            std::copy_n(out - outRowBytes, outRowBytes, out);  // the block's row above
+            std::copy_n(out - outRowBytes, outRowBytes, out);
             continue;
         }
         const uint8_t* in = pixels.data() + (y / k) * side * 3;
         for (std::size_t x = 0; x < side; ++x, in += 3) {
-            for (std::size_t n = 0; n < k; ++n, out += 3) {
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
-            }
+            for (std::size_t n = 0; n < k; ++n, out += 3) std::copy_n(in, 3, out);
         }
     }
-    return output;
+    return true;
 }

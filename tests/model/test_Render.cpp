@@ -193,3 +193,36 @@ TEST_F(RenderTest, ScaleToDisplay)
     picture.pop_back();
     EXPECT_TRUE(cIRKetra::ScaleToDisplay(8, picture).empty());
 }
+
+TEST_F(RenderTest, KeptBuffersAreReusedFromFrameToFrame)
+{
+    const Frame cool = FrameOf([](int x, int y) { return static_cast<uint16_t>(3000 + x + y); });
+    const Frame warm = FrameOf([](int x, int y) { return static_cast<uint16_t>(3100 + x - y); });
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> picture;
+    const uint8_t* pixelStorage = nullptr;
+    const uint8_t* pictureStorage = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(model.SetFrame((i % 2 ? warm : cool).data()), 1);
+        for (int factor : {8, 4}) {
+            ASSERT_TRUE(model.Render(47, 47, factor, 3000, 3255, 3, pixels));
+            EXPECT_EQ(pixels, model.Render(47, 47, factor, 3000, 3255, 3));
+            ASSERT_TRUE(cIRKetra::ScaleToDisplay(factor, pixels, picture));
+            EXPECT_EQ(picture, cIRKetra::ScaleToDisplay(factor, pixels));
+        }
+        // After the first frame the buffers hold the largest picture and keep their storage.
+        if (i > 0) {
+            EXPECT_EQ(pixels.data(), pixelStorage);
+            EXPECT_EQ(picture.data(), pictureStorage);
+        }
+        pixelStorage = pixels.data();
+        pictureStorage = picture.data();
+    }
+    // A refused picture leaves the buffers empty.
+    model.Reset();
+    EXPECT_FALSE(model.Render(47, 47, 8, 3000, 3255, 3, pixels));
+    EXPECT_TRUE(pixels.empty());
+    EXPECT_FALSE(cIRKetra::ScaleToDisplay(3, picture, picture));
+    EXPECT_TRUE(picture.empty());
+}
