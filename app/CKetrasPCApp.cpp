@@ -1,10 +1,10 @@
 #include "app/CKetrasPCApp.h"
 
-#include "app/CMainFrame.h"
-#include "display/CKetrasPCView.h"
+#include "app/ProgramTemplate.h"
 #include "document/CKetrasPCDoc.h"
 #include "platform/framework/CCommandLineInfo.h"
 #include "platform/framework/CFrameWnd.h"
+#include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -14,7 +14,7 @@
 
 CKetrasPCApp::CKetrasPCApp()
     : fw::CWinApp(res::ProgramResources()), res::AppServices(static_cast<fw::CWinApp&>(*this)),
-      m_TemplateClasses(fw::RuntimeClasses<CKetrasPCDoc, CMainFrame, CKetrasPCView>())
+      m_TemplateClasses(app::ProgramTemplateClasses())
 {
     SetMessageSink(&m_MessageBoxSink);
 }

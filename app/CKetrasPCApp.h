@@ -6,7 +6,6 @@
 #include "app/MessageBoxSink.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CWinApp.h"
-#include "platform/resources/ResourceLibrary.h"
 #include "res/AppServices.h"
 
 #include <QString>
@@ -41,7 +40,7 @@ private:
     bool m_bSettingsLoaded = false; // the exit save writes only settings that were loaded
     QString m_strProgramFolder;
     fw::DocTemplateClasses m_TemplateClasses;
-    MessageBoxSink m_MessageBoxSink;
+    app::MessageBoxSink m_MessageBoxSink;
 };
 
 // The application object, or null when there is none.

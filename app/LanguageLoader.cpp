@@ -3,6 +3,7 @@
 
 #include "app/LanguageTable.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/resources/ResourceLibrary.h"
 #include "res/StringIds.h"
 
 #include <QDir>
@@ -17,12 +18,12 @@ bool CKetrasPCApp::LoadLanguageLibraryFor(int nLanguage)
 {
     m_nLanguage = nLanguage;
     m_bUseLanguageDll = true;
-    const std::optional<S_LanguageInfo> info = LanguageLibraryOf(m_nLanguage);
+    const std::optional<app::S_LanguageInfo> info = app::LanguageLibraryOf(m_nLanguage);
     if (!info) {
         m_bUseLanguageDll = false;
         return true;
     }
-    const QString strFileName = LanguageLibraryFileName(*info);
+    const QString strFileName = app::LanguageLibraryFileName(*info);
     // Only by full path in the program's own folder; with no known folder (no QCoreApplication)
     // there is none, and the library counts as missing.
     const QString strFolder = GetProgramFolder();

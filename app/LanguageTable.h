@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace app {
+
 struct S_LanguageInfo {
     const char* name;
     const char* tag;
@@ -37,3 +39,5 @@ inline QString LanguageLibraryFileName(const S_LanguageInfo& info)
 {
     return QStringLiteral("HVX ") + QString::fromUtf8(info.name) + QStringLiteral(".so");
 }
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "dialogs/cMessageDlg.h"
 
+namespace app {
+
 int MessageBoxSink::ShowMessageBox(const fw::MessageBoxRequest& request)
 {
     if (request.kind == fw::MessageBoxRequest::Kind::System)
@@ -10,3 +12,5 @@ int MessageBoxSink::ShowMessageBox(const fw::MessageBoxRequest& request)
     dlg.DoModal();
     return dlg.m_nResult;
 }
+
+} // namespace app

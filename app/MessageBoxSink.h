@@ -3,6 +3,8 @@
 
 #include "platform/framework/MessageSink.h"
 
+namespace app {
+
 class MessageBoxSink : public fw::MessageSink {
 public:
     int ShowMessageBox(const fw::MessageBoxRequest& request) override;
@@ -10,3 +12,5 @@ public:
 private:
     fw::SystemMessageSink m_SystemSink;
 };
+
+} // namespace app

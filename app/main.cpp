@@ -1,9 +1,7 @@
 // The program's entry: the Qt application, then the application object; start-up, the event loop
 // and the teardown run in CWinApp::Run, the settings are saved when the application object goes.
 #include "app/CKetrasPCApp.h"
-#include "app/CMainFrame.h"
-#include "display/CKetrasPCView.h"
-#include "document/CKetrasPCDoc.h"
+#include "app/ProgramTemplate.h"
 #include "document/S_LinkPaths.h"
 #include "platform/os/QuitOnSignals.h"
 
@@ -15,9 +13,6 @@ int main(int argc, char* argv[])
     fw::QuitOnSignals quitOnSignals; // SIGINT and SIGTERM end the event loop: the normal exit runs
     CKetrasPCApp theApp;
     // KETRA_SYSFS_ROOT and KETRA_DEV_DIR let the imager simulator stand in for the imager.
-    const S_LinkPaths linkPaths = S_LinkPaths::FromEnvironment();
-    theApp.SetTemplateClasses({[linkPaths] { return std::make_unique<CKetrasPCDoc>(linkPaths); },
-                               [] { return std::make_unique<CMainFrame>(); },
-                               [] { return std::make_unique<CKetrasPCView>(); }});
+    theApp.SetTemplateClasses(app::ProgramTemplateClasses(document::S_LinkPaths::FromEnvironment()));
     return theApp.Run();
 }

@@ -10,6 +10,8 @@
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/Scene.h"
 
+using document::RxBuffer;
+
 namespace {
 
 constexpr int kStreamFrames = 64;

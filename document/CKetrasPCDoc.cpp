@@ -8,8 +8,16 @@
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
 
-CKetrasPCDoc::CKetrasPCDoc(const S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
-    : m_SysfsRoot(paths.sysfsRoot), m_SerialPort(paths.deviceFolder), m_RxBuffer(rxWaitBound)
+CKetrasPCDoc::CKetrasPCDoc(const document::S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
+    : CKetrasPCDoc(nullptr, paths, rxWaitBound)
+{
+}
+
+CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
+                           std::chrono::milliseconds rxWaitBound)
+    : m_SysfsRoot(paths.sysfsRoot),
+      m_pDisplays(pDisplays ? std::move(pDisplays) : std::make_unique<document::DisplayObjects>()),
+      m_SerialPort(paths.deviceFolder), m_RxBuffer(rxWaitBound)
 {
     MapCommand(res::ID_TOOLS_CONNECT, &CKetrasPCDoc::OnToolsConnectToCamera);
     MapCommand(res::ID_TOOLS_DISCONNECT, &CKetrasPCDoc::OnToolsDisconnectCamera);
@@ -18,7 +26,7 @@ CKetrasPCDoc::CKetrasPCDoc(const S_LinkPaths& paths, std::chrono::milliseconds r
 
     // m_bLive is set before any setting is applied: SetColourMap marks the document modified, which a
     // live document ignores, so it starts unmodified.
-    DisplaysSetDocument();
+    m_pDisplays->SetDocument(this);
     ApplySettings();
 }
 
@@ -58,7 +66,7 @@ void CKetrasPCDoc::ApplySettings()
     }
 
     m_nIsothermMode = app.m_nIsothermMode & 3;
-    DisplaysSetIsothermFlags();
+    m_pDisplays->SetIsothermFlags(m_nIsothermMode);
 
     m_bLoadOk = false;
     // The alarm sound is known from the start, not only once the Settings page has been shown.
@@ -80,8 +88,8 @@ void CKetrasPCDoc::SetModifiedFlag(bool bModified)
 
 void CKetrasPCDoc::DeleteContents()
 {
-    DisplaysDetachImage();
-    DisplaysSyncSpan();
+    m_pDisplays->DetachImage();
+    m_pDisplays->SyncSpan();
     UpdateCursorTemps();
     UpdateAllViews(nullptr, HINT_ALL);
     fw::CDocument::DeleteContents();
@@ -109,8 +117,8 @@ void CKetrasPCDoc::SetSpan(int32_t nLow, int32_t nHigh)
 {
     m_Image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
     m_lRedraw.store(1);
-    DisplaysSetSpan(nLow, nHigh);
-    DisplaysSyncSpan();
+    m_pDisplays->SetSpan(nLow, nHigh);
+    m_pDisplays->SyncSpan();
     // The settings hold the span the model holds, so a restart shows the same span.
     res::AppServices& app = *res::GetAppServices();
     app.m_nMinSpan = m_Image.m_nSpanLow;
@@ -122,7 +130,7 @@ void CKetrasPCDoc::SetColourMap(int nColourMap)
 {
     if (nColourMap < 0 || nColourMap > 7)
         nColourMap = 1;
-    DisplaysSetColourMap(nColourMap);
+    m_pDisplays->SetColourMap(nColourMap);
     m_Image.SetPalette(static_cast<uint8_t>(nColourMap));
     UpdateAllViews(nullptr, HINT_ALL);
     SetModifiedFlag(true);

@@ -7,6 +7,7 @@
 // hand-off and the new-frame flag.
 #pragma once
 
+#include "document/DisplayObjects.h"
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/S_CursorInfo.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -34,7 +36,7 @@ void WorkerThreadProc(CKetrasPCDoc* pDoc);
 
 class CKetrasPCDoc : public fw::CDocument {
 public:
-    using S_PortInfo = PortScanner::S_PortInfo;
+    using S_PortInfo = document::PortScanner::S_PortInfo;
 
     static constexpr int kCursorCount = 3;
     static constexpr int kReferenceCursor = 0;
@@ -42,9 +44,12 @@ public:
     static constexpr int kMaxTempCursor = 2;
 
     // Applies the application's settings. Ports are discovered under paths.sysfsRoot and opened in
-    // paths.deviceFolder; rxWaitBound bounds every wait for the receive buffer.
-    explicit CKetrasPCDoc(const S_LinkPaths& paths = {},
+    // paths.deviceFolder; rxWaitBound bounds every wait for the receive buffer. The display objects
+    // come from the display layer (none: the document shows nothing).
+    explicit CKetrasPCDoc(const document::S_LinkPaths& paths = {},
                           std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
+    CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
+                 std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
     // Stops the link first: closes the port and waits for both threads.
     ~CKetrasPCDoc() override;
 
@@ -84,6 +89,12 @@ public:
     // Moves the cursors to the markers of the record just loaded (at most three; a marker outside the
     // image is skipped). Called once when a record is loaded, before RefreshFromImage.
     void ApplyMarkersToCursors();
+
+    // The display objects of the view's panes; null without a display layer.
+    cArrayDisplay* GetArrayDisplay() const { return m_pDisplays->GetArrayDisplay(); }
+    cColourBar* GetColourBar() const { return m_pDisplays->GetColourBar(); }
+    cSpanSelector* GetSpanSelector() const { return m_pDisplays->GetSpanSelector(); }
+    cHotSpotDisplay* GetHotSpotDisplay() const { return m_pDisplays->GetHotSpotDisplay(); }
 
     // Setters that the refresh and the construction use
     void SetSpan(int32_t nLow, int32_t nHigh);
@@ -131,16 +142,6 @@ private:
     // True when the model holds an image.
     bool HasImage() const;
 
-    // Where the document reaches its four display objects (image, colour bar, span selector, cursor
-    // panel). The document does not hold them yet; these are the calls its operations make into them.
-    void DisplaysSetDocument();
-    void DisplaysSetColourMap(int nColourMap);
-    void DisplaysSetIsothermFlags();
-    void DisplaysSetSpan(int32_t nLow, int32_t nHigh);
-    void DisplaysSyncSpan();
-    void DisplaysAttachImage();
-    void DisplaysDetachImage();
-
     const std::filesystem::path m_SysfsRoot;
     std::vector<S_PortInfo> m_PortList;
 
@@ -148,6 +149,8 @@ public:
     cIRKetra m_Image;
 
 private:
+    // The four display objects; never null. They go before the image they show.
+    const std::unique_ptr<document::DisplayObjects> m_pDisplays;
     cSerialPort m_SerialPort;
 
 public:
@@ -161,7 +164,7 @@ public:
     QString m_strImagePath;
 
 private:
-    RxBuffer m_RxBuffer;
+    document::RxBuffer m_RxBuffer;
 
 public:
     bool m_bContAutoSpan = false;

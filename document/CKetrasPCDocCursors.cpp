@@ -124,7 +124,7 @@ void CKetrasPCDoc::SetUnits(int nUnits)
     const auto nUnit = static_cast<uint8_t>(nUnits);
     m_Image.m_strUnitText = UnitText(nUnit);
     m_Image.m_nUnits = nUnit;
-    DisplaysSyncSpan();
+    m_pDisplays->SyncSpan();
     UpdateCursorTemps();
     UpdateAllViews(nullptr, HINT_ALL);
 }
@@ -162,7 +162,7 @@ void CKetrasPCDoc::RefreshFromImage()
         m_Image.m_strUnitText = UnitText(m_Image.m_nUnits);
         UpdateCursorTemps();
     }
-    DisplaysAttachImage();
+    m_pDisplays->AttachImage(&m_Image, m_nIsothermMode);
     if (m_bContAutoSpan) {
         int32_t nLow = 0;
         int32_t nHigh = 0;

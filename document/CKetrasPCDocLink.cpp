@@ -45,7 +45,7 @@ void ReaderThreadProc(CKetrasPCDoc* pDoc)
         } catch (const fw::UserException& error) {
             // A failed read brings no bytes. A device that is gone does not come back on this port:
             // closing it ends both threads and the requests, and the operator can connect again.
-            const auto* pPortError = dynamic_cast<const SerialPortError*>(&error);
+            const auto* pPortError = dynamic_cast<const document::SerialPortError*>(&error);
             if (pPortError != nullptr && pPortError->IsDeviceGone()) {
                 try {
                     port.Close();
@@ -100,7 +100,7 @@ std::thread CKetrasPCDoc::StartLinkThread(void (*pThreadProc)(CKetrasPCDoc*))
 bool CKetrasPCDoc::FindImagerPort(bool* pbOpened)
 {
     EnumeratePorts();
-    const S_PortInfo* pImager = PortScanner::FindImager(m_PortList);
+    const S_PortInfo* pImager = document::PortScanner::FindImager(m_PortList);
     if (pImager == nullptr)
         return false;
     const bool bOpened = OpenPort(pImager); // only the first match is tried, whether it opens or not
@@ -124,7 +124,7 @@ bool CKetrasPCDoc::OpenPort(const S_PortInfo* pInfo)
 
 bool CKetrasPCDoc::EnumeratePorts()
 {
-    return PortScanner(m_SysfsRoot).Scan(m_PortList);
+    return document::PortScanner(m_SysfsRoot).Scan(m_PortList);
 }
 
 void CKetrasPCDoc::OnToolsDisconnectCamera()

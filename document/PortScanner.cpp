@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+namespace document {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -121,3 +123,5 @@ bool PortScanner::NaturalLess(const std::string& a, const std::string& b)
     }
     return a.size() - i < b.size() - j;
 }
+
+} // namespace document

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace document {
+
 class PortScanner {
 public:
     // One discovered port. The document nests it as CKetrasPCDoc::S_PortInfo.
@@ -34,3 +36,5 @@ public:
 private:
     std::filesystem::path m_SysfsRoot;
 };
+
+} // namespace document

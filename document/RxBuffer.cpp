@@ -1,8 +1,11 @@
 #include "document/RxBuffer.h"
 
+#include "document/S_CameraFrame.h"
 #include "model/cByteFlags.h"
 
 #include <cstring>
+
+namespace document {
 
 namespace {
 
@@ -102,3 +105,5 @@ std::vector<uint8_t> RxBuffer::Snapshot() const
     std::lock_guard lock(m_hRxMutex);
     return {m_RxBuffer.begin(), m_RxBuffer.end()};
 }
+
+} // namespace document

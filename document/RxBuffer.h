@@ -2,8 +2,6 @@
 // takes one frame at a time out of it and hands the decoded values on.
 #pragma once
 
-#include "document/S_CameraFrame.h"
-
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -11,6 +9,8 @@
 #include <functional>
 #include <mutex>
 #include <vector>
+
+namespace document {
 
 class RxBuffer {
 public:
@@ -44,3 +44,5 @@ private:
     mutable std::timed_mutex m_hRxMutex;
     const std::chrono::milliseconds m_WaitBound;
 };
+
+} // namespace document

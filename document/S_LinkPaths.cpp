@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace document {
+
 S_LinkPaths S_LinkPaths::FromEnvironment()
 {
     S_LinkPaths paths;
@@ -11,3 +13,5 @@ S_LinkPaths S_LinkPaths::FromEnvironment()
         paths.deviceFolder = dev;
     return paths;
 }
+
+} // namespace document

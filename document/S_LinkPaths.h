@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+namespace document {
+
 struct S_LinkPaths {
     std::filesystem::path sysfsRoot = "/sys";
     std::string deviceFolder = "/dev";
@@ -12,3 +14,5 @@ struct S_LinkPaths {
     // The defaults, each replaced by KETRA_SYSFS_ROOT or KETRA_DEV_DIR when that is set and not empty.
     static S_LinkPaths FromEnvironment();
 };
+
+} // namespace document

@@ -3,6 +3,8 @@
 
 #include "platform/framework/UserException.h"
 
+namespace document {
+
 class SerialPortError : public fw::UserException {
 public:
     SerialPortError(int error, bool deviceGone) : m_nErrno(error), m_bDeviceGone(deviceGone) {}
@@ -15,3 +17,5 @@ private:
     int m_nErrno;
     bool m_bDeviceGone;
 };
+
+} // namespace document

@@ -1,6 +1,7 @@
 #include "document/cSerialPort.h"
 
 #include "document/SerialPortError.h"
+#include "platform/os/SerialOs.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,18 +12,21 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <thread>
 
 namespace {
 
 bool IsGoneError(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
 
-[[noreturn]] void Raise(int error) { throw SerialPortError(error, IsGoneError(error)); }
+[[noreturn]] void Raise(int error) { throw document::SerialPortError(error, IsGoneError(error)); }
 
 } // namespace
 
-cSerialPort::cSerialPort(std::string deviceFolder, std::unique_ptr<SerialOs> os)
-    : m_strDeviceFolder(std::move(deviceFolder)), m_pOs(os ? std::move(os) : std::make_unique<SerialOs>())
+cSerialPort::cSerialPort(std::string deviceFolder) : cSerialPort(std::move(deviceFolder), nullptr) {}
+
+cSerialPort::cSerialPort(std::string deviceFolder, std::unique_ptr<fw::SerialOs> os)
+    : m_strDeviceFolder(std::move(deviceFolder)), m_pOs(os ? std::move(os) : std::make_unique<fw::SerialOs>())
 {
 }
 
@@ -119,7 +123,7 @@ int cSerialPort::Read(void* buffer, int count)
         }
     }
     if (n > 0) return static_cast<int>(n);
-    if (hungUp) throw SerialPortError(0, true);
+    if (hungUp) throw document::SerialPortError(0, true);
     if (n == 0 || error == EAGAIN || error == EWOULDBLOCK) return 0;
     Raise(error);
 }
@@ -134,7 +138,7 @@ void cSerialPort::Write(const void* buffer, int count)
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int written = WriteAttempt(buffer, count, timeoutMs);
         if (written == count) return;
-        if (written > 0) throw SerialPortError(0, false); // the rest is not sent again
+        if (written > 0) throw document::SerialPortError(0, false); // the rest is not sent again
     }
     Raise(ETIMEDOUT);
 }

@@ -2,17 +2,20 @@
 // runs under one lock, so the GUI thread and the reader thread can use the port at the same time.
 #pragma once
 
-#include "document/SerialOs.h"
-
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 
+namespace fw {
+class SerialOs;
+}
+
 class cSerialPort {
 public:
-    // Port names are looked up in deviceFolder; os carries the system calls (the real ones when null).
-    explicit cSerialPort(std::string deviceFolder = "/dev", std::unique_ptr<SerialOs> os = nullptr);
+    // Port names are looked up in deviceFolder; the system calls are the real ones, or those of os.
+    explicit cSerialPort(std::string deviceFolder = "/dev");
+    cSerialPort(std::string deviceFolder, std::unique_ptr<fw::SerialOs> os);
     ~cSerialPort();
     cSerialPort(const cSerialPort&) = delete;
     cSerialPort& operator=(const cSerialPort&) = delete;
@@ -27,17 +30,17 @@ public:
     bool Open(const std::string& path);
 
     // The bytes waiting, up to count; 0 when none are waiting or the port is closed.
-    // Raises SerialPortError when the read fails; IsDeviceGone() tells a hang-up from other failures.
+    // Raises document::SerialPortError when the read fails; IsDeviceGone() tells a hang-up from other failures.
     int Read(void* buffer, int count);
 
     // Sends all count bytes within 1 ms per byte + 30 ms, with one more try when nothing moved.
-    // Raises SerialPortError on a closed port, a failure, a partial write or two writes that moved nothing.
+    // Raises document::SerialPortError on a closed port, a failure, a partial write or two writes that moved nothing.
     void Write(const void* buffer, int count);
 
-    // Drops unsent output, then unread input. Raises SerialPortError on a closed port.
+    // Drops unsent output, then unread input. Raises document::SerialPortError on a closed port.
     void Purge();
 
-    // Raises SerialPortError when the port is not open.
+    // Raises document::SerialPortError when the port is not open.
     void Close();
 
     const std::string& GetDevicePath() const { return m_strDevicePath; }
@@ -51,7 +54,7 @@ private:
     int WriteAttempt(const void* buffer, int count, int timeoutMs);
 
     const std::string m_strDeviceFolder;
-    const std::unique_ptr<SerialOs> m_pOs;
+    const std::unique_ptr<fw::SerialOs> m_pOs;
     std::string m_strDevicePath;       // given to the last Open
     std::atomic<int> m_hPort{-1};      // the descriptor; -1 when closed. Read without the lock by IsOpen
     std::mutex m_Lock;

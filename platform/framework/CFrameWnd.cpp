@@ -6,6 +6,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CommandRouter.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/framework/IdleUpdater.h"
 #include "platform/framework/MenuBuilder.h"
 #include "platform/resources/ResourceSource.h"
 

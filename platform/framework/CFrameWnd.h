@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/framework/CCmdTarget.h"
-#include "platform/framework/IdleUpdater.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,6 +17,7 @@ namespace fw {
 
 class CDocument;
 class CView;
+class IdleUpdater;
 
 struct CCreateContext {
     CDocument* m_pCurrentDoc = nullptr;

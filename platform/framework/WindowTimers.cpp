@@ -1,6 +1,12 @@
 #include "platform/framework/WindowTimers.h"
 
+#include <QTimer>
+
 namespace fw {
+
+WindowTimers::WindowTimers(std::function<void(uint32_t)> onTimer) : m_OnTimer(std::move(onTimer)) {}
+
+WindowTimers::~WindowTimers() = default;
 
 void WindowTimers::SetTimer(uint32_t nID, int nElapseMs)
 {

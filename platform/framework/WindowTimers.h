@@ -1,18 +1,21 @@
 // Window timers by id: one QTimer per id, each tick delivered as a call with that id.
 #pragma once
 
-#include <QObject>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
+class QTimer;
+
 namespace fw {
 
 class WindowTimers {
 public:
-    explicit WindowTimers(std::function<void(uint32_t)> onTimer) : m_OnTimer(std::move(onTimer)) {}
+    explicit WindowTimers(std::function<void(uint32_t)> onTimer);
+    ~WindowTimers();
+    WindowTimers(const WindowTimers&) = delete;
+    WindowTimers& operator=(const WindowTimers&) = delete;
 
     // Starts the timer with this id, or restarts it with the new period when it runs.
     void SetTimer(uint32_t nID, int nElapseMs);

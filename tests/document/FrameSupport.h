@@ -10,6 +10,8 @@
 
 namespace test {
 
+using document::RxBuffer;
+
 using Bytes = std::vector<uint8_t>;
 
 inline Bytes ToBytes(const sim::FrameBytes& frame) { return {frame.begin(), frame.end()}; }

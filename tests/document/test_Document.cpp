@@ -1,6 +1,7 @@
 // The document without the imager: construction from the settings, the cursors and the frame refresh,
 // units, the hover point, the modified flag and the commands it binds.
 #include "document/CKetrasPCDoc.h"
+#include "document/DisplayObjects.h"
 #include "document/S_LinkPaths.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CommandRouter.h"
@@ -13,8 +14,12 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
 #include <future>
 #include <thread>
+
+using document::S_LinkPaths;
 
 namespace {
 
@@ -444,6 +449,57 @@ TEST_F(DocumentTest, DeleteContentsUpdatesTheViewsOnceAndKeepsTheCursors)
     doc.DeleteContents();
     EXPECT_EQ(view.m_Hints, std::vector<int>{HINT_ALL});
     EXPECT_EQ(doc.GetCursor(2)->temperature, maxTemp);
+}
+
+namespace {
+
+// Records what the document tells its display objects, one line per call.
+class RecordingDisplays : public document::DisplayObjects {
+public:
+    explicit RecordingDisplays(std::vector<std::string>& log) : m_Log(log) {}
+    void SetDocument(CKetrasPCDoc* pDoc) override { m_Log.push_back(pDoc != nullptr ? "document" : "no document"); }
+    void SetColourMap(int n) override { m_Log.push_back("palette " + std::to_string(n)); }
+    void SetIsothermFlags(int n) override { m_Log.push_back("isotherms " + std::to_string(n)); }
+    void SetSpan(int32_t nLow, int32_t nHigh) override
+    {
+        m_Log.push_back("span " + std::to_string(nLow) + " " + std::to_string(nHigh));
+    }
+    void SyncSpan() override { m_Log.push_back("sync span"); }
+    void AttachImage(cIRKetra* pImage, int n) override
+    {
+        m_Log.push_back(std::string(pImage != nullptr ? "attach" : "attach nothing") + ", isotherms " + std::to_string(n));
+    }
+    void DetachImage() override { m_Log.push_back("detach"); }
+
+private:
+    std::vector<std::string>& m_Log;
+};
+
+} // namespace
+
+TEST_F(DocumentTest, TheDisplayObjectsHearWhatTheDocumentDoes)
+{
+    using Log = std::vector<std::string>;
+    Log log;
+    m_App.app.m_nColourMap = 9;
+    m_App.app.m_nIsothermMode = 7;
+    m_App.app.m_bContAutoSpan = false;
+    CKetrasPCDoc doc(std::make_unique<RecordingDisplays>(log), {});
+    EXPECT_EQ(log, (Log{"document", "palette 1", "sync span", "isotherms 3"})) << "construction";
+
+    log.clear();
+    doc.SetSpan(3000, 3100);
+    EXPECT_EQ(log, (Log{"span 3000 3100", "sync span"}));
+
+    log.clear();
+    GiveImage(doc, SceneFrame({}));
+    doc.RefreshFromImage();
+    EXPECT_EQ(log, (Log{"attach, isotherms 3"}));
+
+    log.clear();
+    doc.DeleteContents();
+    EXPECT_EQ(log, (Log{"detach", "sync span"}));
+    EXPECT_EQ(doc.GetArrayDisplay(), nullptr);
 }
 
 TEST_F(DocumentTest, ALiveDocumentIsNeverModifiedAFileBackedOneIs)

@@ -18,6 +18,8 @@
 #include <optional>
 #include <thread>
 
+using document::S_LinkPaths;
+
 using namespace std::chrono_literals;
 using sim::ImagerSimulator;
 

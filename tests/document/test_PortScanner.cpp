@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using document::PortScanner;
+
 namespace fs = std::filesystem;
 
 void PrintTo(const PortScanner::S_PortInfo& p, std::ostream* os) { *os << p.portName << " / " << p.friendlyName; }

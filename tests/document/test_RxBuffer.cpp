@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+using document::RxBuffer;
+
 using namespace test;
 
 namespace {

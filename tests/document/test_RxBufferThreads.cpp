@@ -8,6 +8,8 @@
 #include <future>
 #include <thread>
 
+using document::RxBuffer;
+
 using namespace test;
 using namespace std::chrono_literals;
 

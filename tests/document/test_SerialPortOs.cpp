@@ -1,6 +1,7 @@
 // cSerialPort's rules over scripted system calls: write attempts, read results, open and close order.
 #include "document/SerialPortError.h"
 #include "document/cSerialPort.h"
+#include "platform/os/SerialOs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,17 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <vector>
+
+using document::SerialPortError;
 
 namespace {
 
 constexpr int kFd = 7;
 
 // Answers from scripts: a result >= 0 is returned, a negative one sets errno to its negation.
-class ScriptedOs : public SerialOs {
+class ScriptedOs : public fw::SerialOs {
 public:
     std::vector<std::string> calls;
     std::deque<int> reads, writes, polls; // polls: 1 ready, 0 time-out

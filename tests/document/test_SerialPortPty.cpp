@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+using document::SerialPortError;
+
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 

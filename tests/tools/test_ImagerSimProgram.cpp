@@ -15,6 +15,9 @@
 #include <thread>
 #include <unistd.h>
 
+using document::PortScanner;
+using document::RxBuffer;
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 

@@ -13,6 +13,10 @@
 #include <optional>
 #include <thread>
 
+using document::PortScanner;
+using document::RxBuffer;
+using document::SerialPortError;
+
 using namespace std::chrono_literals;
 using sim::ImagerSimulator;
 

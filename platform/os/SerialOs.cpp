@@ -1,10 +1,13 @@
-#include "document/SerialOs.h"
+#include "platform/os/SerialOs.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
+
+namespace fw {
 
 int SerialOs::Open(const char* path, int flags) { return ::open(path, flags); }
 
@@ -31,3 +34,5 @@ int SerialOs::Ioctl(int fd, unsigned long request) { return ::ioctl(fd, request)
 int SerialOs::GetAttr(int fd, termios& attributes) { return ::tcgetattr(fd, &attributes); }
 
 int SerialOs::SetAttr(int fd, const termios& attributes) { return ::tcsetattr(fd, TCSANOW, &attributes); }
+
+} // namespace fw

@@ -1,9 +1,13 @@
-// The operating-system calls the serial port makes, as one object: the real calls by default, scripted
+// The operating-system calls a serial port makes, as one object: the real calls by default, scripted
 // results in tests. Each returns what the system call returns and leaves errno as it does.
 #pragma once
 
+#include <cstddef>
 #include <sys/types.h>
-#include <termios.h>
+
+struct termios;
+
+namespace fw {
 
 class SerialOs {
 public:
@@ -21,3 +25,5 @@ public:
     virtual int GetAttr(int fd, termios& attributes);
     virtual int SetAttr(int fd, const termios& attributes);
 };
+
+} // namespace fw

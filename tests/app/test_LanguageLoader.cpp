@@ -1,6 +1,7 @@
 #include "app/CKetrasPCApp.h"
 #include "dialogs/cMessageDlg.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 #include "res/SettingsKeys.h"
