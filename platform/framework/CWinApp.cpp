@@ -5,6 +5,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/gdi/SysColours.h"
 #include "platform/os/QuitOnSignals.h"
 #include "platform/resources/ResourceSource.h"
 
@@ -48,6 +49,8 @@ int CWinApp::Run()
 {
     // The main window's close ends the loop explicitly; a closing dialog never does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The panes' system colours follow the desktop's palette.
+    SeedSysColours(QApplication::palette());
     if (!InitInstance()) {
         ExitInstance();
         return 1;

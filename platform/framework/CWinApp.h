@@ -31,7 +31,8 @@ public:
     virtual bool InitInstance() { return true; }
     // Closes the document (frame and views first). Returns the exit code.
     virtual int ExitInstance();
-    // InitInstance, the event loop, ExitInstance; 1 when InitInstance fails, else the loop's code.
+    // The system colours from the palette, InitInstance, the event loop, ExitInstance; 1 when
+    // InitInstance fails, else the loop's code.
     int Run();
 
     const QString& GetAppName() const { return m_strAppName; }
