@@ -54,6 +54,12 @@ int StretchDib(const PixelSurface& dest, const CRect& rcDest, const StretchSourc
             static_cast<size_t>(3 * (nSrcX + (2 * d + 1) * nSrcW / (2 * nDstW)));
 
     const size_t nRowBytes = srcOffsets.size() * 3;
+    // The pixels that can be copied four bytes at a time: not the destination's last, and none
+    // whose source is the last pixel of its row.
+    const size_t nSrcRowBytes = 3 * static_cast<size_t>(header.biWidth);
+    size_t nWide = srcOffsets.size() - 1;
+    while (nWide > 0 && srcOffsets[nWide - 1] + 4 > nSrcRowBytes)
+        --nWide;
     const uint8_t* pPrevSrcRow = nullptr;
     const uint8_t* pPrevDstRow = nullptr;
     for (int64_t d = dy0; d < dy1; ++d) {
@@ -65,14 +71,14 @@ int StretchDib(const PixelSurface& dest, const CRect& rcDest, const StretchSourc
         if (pSrcRow == pPrevSrcRow) {
             std::memcpy(pDstRow, pPrevDstRow, nRowBytes);
         } else {
+            // Four bytes at a time, each pixel's fourth byte overwritten by the next pixel, as long
+            // as both rows have a fourth byte; the rest three by three.
             uint8_t* pOut = pDstRow;
-            for (const size_t nOffset : srcOffsets) {
-                const uint8_t* pIn = pSrcRow + nOffset;
-                pOut[0] = pIn[0];
-                pOut[1] = pIn[1];
-                pOut[2] = pIn[2];
-                pOut += 3;
-            }
+            size_t i = 0;
+            for (; i < nWide; ++i, pOut += 3)
+                std::memcpy(pOut, pSrcRow + srcOffsets[i], 4);
+            for (; i < srcOffsets.size(); ++i, pOut += 3)
+                std::memcpy(pOut, pSrcRow + srcOffsets[i], 3);
         }
         pPrevSrcRow = pSrcRow;
         pPrevDstRow = pDstRow;
