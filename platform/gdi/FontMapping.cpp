@@ -51,33 +51,37 @@ int PixelSizeForCell(const QFont& font, int nCell)
     return nBest;
 }
 
-struct CachedFont {
+// The pixel size found for a positive height (only the size: no QFont outlives the application).
+struct CachedSize {
     LOGFONT lf;
-    QFont font;
+    int nPixelSize;
 };
 
 } // namespace
 
 QFont ToQFont(const LOGFONT& lf)
 {
-    // Display objects make their fonts anew on every paint; the few distinct ones are kept.
-    static std::vector<CachedFont> cache;
-    for (const CachedFont& entry : cache)
-        if (SameFont(entry.lf, lf))
-            return entry.font;
-
     QFont font = BaseFont(lf);
     constexpr int64_t kLargest = 4096; // pixels; larger heights are drawn at this size
     const int64_t nHeight = lf.lfHeight;
     if (nHeight < 0)
         font.setPixelSize(static_cast<int>(std::min(-nHeight, kLargest)));
-    else if (nHeight > 0)
-        font.setPixelSize(PixelSizeForCell(font, static_cast<int>(std::min(nHeight, kLargest))));
+    if (nHeight <= 0)
+        return font;
 
+    // Display objects make their fonts anew on every paint; the sizes of the few distinct ones are kept.
+    static std::vector<CachedSize> cache;
+    for (const CachedSize& entry : cache)
+        if (SameFont(entry.lf, lf)) {
+            font.setPixelSize(entry.nPixelSize);
+            return font;
+        }
+    const int nPixelSize = PixelSizeForCell(font, static_cast<int>(std::min(nHeight, kLargest)));
     constexpr size_t kMaxCached = 64;
     if (cache.size() >= kMaxCached)
         cache.clear();
-    cache.push_back({lf, font});
+    cache.push_back({lf, nPixelSize});
+    font.setPixelSize(nPixelSize);
     return font;
 }
 
