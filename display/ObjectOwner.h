@@ -7,6 +7,8 @@
 
 class cVisibleObject;
 
+namespace display {
+
 class ObjectOwner {
 public:
     // Repaint the whole window later, without erasing it.
@@ -23,3 +25,5 @@ public:
 protected:
     ~ObjectOwner() = default;
 };
+
+} // namespace display

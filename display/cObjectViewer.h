@@ -19,7 +19,7 @@ namespace fw {
 class CDC;
 }
 
-class cObjectViewer : public QWidget, public ObjectOwner {
+class cObjectViewer : public QWidget, public display::ObjectOwner {
 public:
     explicit cObjectViewer(QWidget* pParent = nullptr);
     ~cObjectViewer() override;

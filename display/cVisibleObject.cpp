@@ -63,7 +63,7 @@ void cVisibleObject::MarkForRebuild()
     m_bRebuild = true;
 }
 
-void cVisibleObject::SetOwner(ObjectOwner* pOwner)
+void cVisibleObject::SetOwner(display::ObjectOwner* pOwner)
 {
     m_pOwner = pOwner;
     if (pOwner == nullptr)

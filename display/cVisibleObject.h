@@ -34,7 +34,7 @@ public:
     virtual void OnMove(int x, int y);
     virtual void MarkForRebuild();
     // Sets the hosting window; null also empties the bounds.
-    virtual void SetOwner(ObjectOwner* pOwner);
+    virtual void SetOwner(display::ObjectOwner* pOwner);
     virtual fw::CRect GetBounds() const;
     // The area in the client coordinates of the owner's parent, right and bottom exclusive.
     virtual void SetBounds(const fw::CRect& rc);
@@ -76,7 +76,7 @@ protected:
     Bitmap* m_pPaintBitmap = nullptr; // the back buffer while a paint runs, null otherwise
     bool m_bVisible = true;
     fw::CRect m_rcBounds;
-    ObjectOwner* m_pOwner = nullptr;  // not owned
+    display::ObjectOwner* m_pOwner = nullptr; // not owned
     Bitmap m_Bitmap;
     bool m_bRebuild = false;
     fw::COLORREF m_crBackground = 0;

@@ -102,7 +102,7 @@ public:
         return names;
     }
 
-    ObjectOwner* Owner() const { return m_pOwner; }
+    display::ObjectOwner* Owner() const { return m_pOwner; }
     Bitmap* PaintBitmap() const { return m_pPaintBitmap; }
     Bitmap& BackBuffer() { return m_Bitmap; }
 
@@ -128,7 +128,7 @@ private:
 };
 
 // An owner without a window: its window sits at offset in its parent.
-class FakeOwner : public ObjectOwner {
+class FakeOwner : public display::ObjectOwner {
 public:
     void Update() override { ++m_nUpdates; }
     void SetPointerShape(fw::PointerShape shape) override { m_Shapes.push_back(shape); }
