@@ -160,6 +160,24 @@ bool FormatFits(const QString& text, std::initializer_list<FormatArg> args)
     return pieces && Fits(*pieces, args);
 }
 
+std::optional<std::string> FormatSignature(const QString& text)
+{
+    const auto pieces = Parse(text.toStdString());
+    if (!pieces)
+        return std::nullopt;
+    std::string signature;
+    for (const Piece& piece : *pieces) {
+        if (!piece.conversion)
+            continue;
+        switch (piece.conversion->kind) {
+        case FormatArg::Kind::Integer: signature += 'i'; break;
+        case FormatArg::Kind::Real: signature += 'r'; break;
+        case FormatArg::Kind::Text: signature += 't'; break;
+        }
+    }
+    return signature;
+}
+
 QString FormatChecked(const QString& text, const QString& fallback, std::initializer_list<FormatArg> args)
 {
     for (const QString* pCandidate : {&text, &fallback}) {

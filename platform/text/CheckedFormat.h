@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -39,6 +40,10 @@ private:
 // arguments in this order: d i u x X o c take an integer, f F e E g G a real, s a text.
 // Widths and precisions of more than two digits, '*', '%n' and unknown conversions never fit.
 bool FormatFits(const QString& text, std::initializer_list<FormatArg> args);
+
+// The kinds of argument the text's conversions take, in order, one letter each: 'i' integer, 'r' real,
+// 't' text ("%0.01f %s" gives "rt"). Nothing when the text has a conversion this formatter does not do.
+std::optional<std::string> FormatSignature(const QString& text);
 
 // Formats the text, or the fall-back when the text does not fit; empty when neither fits.
 // Numbers are written in the C locale.

@@ -63,3 +63,18 @@ TEST(CheckedFormat, FitsChecksKindsAndCount)
     EXPECT_FALSE(fw::FormatFits("trailing %", {}));
     EXPECT_TRUE(fw::FormatFits("plain", {}));
 }
+
+TEST(CheckedFormat, SignatureNamesTheArgumentKindsInOrder)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"%0.01f %s to %0.01f %s", "rtrt"},
+        {"X %d Y %d", "ii"},
+        {"100%% done", ""},
+        {"%lu %c %G", "iir"},
+        {"%0.01f %n", std::nullopt},
+        {"%*d", std::nullopt},
+        {"ends in %", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(fw::FormatSignature(QString::fromUtf8(text)), expected) << text;
+}

@@ -1,0 +1,20 @@
+# Installs the build into a fresh prefix and checks that the program and both language libraries land
+# in one folder, where the program's loader looks for them. -DBUILD_DIR=... -DPREFIX=...
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+file(GLOB_RECURSE programs ${PREFIX}/*/ketras-imager)
+list(LENGTH programs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one installed program, found: ${programs}")
+endif()
+get_filename_component(folder ${programs} DIRECTORY)
+foreach(library "HVX US.so" "HVX German.so")
+  if(NOT EXISTS "${folder}/${library}")
+    message(FATAL_ERROR "${library} is not installed beside the program in ${folder}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})
