@@ -23,6 +23,7 @@ CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, 
     MapCommand(res::ID_TOOLS_DISCONNECT, &CKetrasPCDoc::OnToolsDisconnectCamera);
     MapCommand(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnToolsPause);
     MapUpdate(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnUpdateToolsPause);
+    MapDocumentCommands();
 
     // m_bLive is set before any setting is applied: SetColourMap marks the document modified, which a
     // live document ignores, so it starts unmodified.

@@ -96,10 +96,48 @@ public:
     cSpanSelector* GetSpanSelector() const { return m_pDisplays->GetSpanSelector(); }
     cHotSpotDisplay* GetHotSpotDisplay() const { return m_pDisplays->GetHotSpotDisplay(); }
 
-    // Setters that the refresh and the construction use
+    // Setters of the span, the palette and the isotherm bands, and the views' updates (GUI thread).
+    // The span in raw values, each kept to its low 16 bits; the settings take what the model holds.
     void SetSpan(int32_t nLow, int32_t nHigh);
+    // One end typed as an object temperature in raw units: the model takes the apparent raw value
+    // nearest to it under the stored emissivity.
+    void SetSpanMinTemp(int32_t nValue, int32_t nHigh);
+    void SetSpanMaxTemp(int32_t nLow, int32_t nValue);
     // A palette number outside 0..7 selects palette 1.
     void SetColourMap(int nColourMap);
+    void SetInterpolation(int32_t nFactor);
+    // Flags (bit 0 blue, bit 1 red) and the four band limits, each kept to its low 16 bits.
+    void SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueHigh, int32_t nRedLow, int32_t nRedHigh);
+    // Band 1 the blue one, any other the red one.
+    void GetIsotherm(int nWhich, int32_t& nLow, int32_t& nHigh) const;
+    // While both bands are shown: the temperature of the red band's middle less the blue band's.
+    bool GetIsothermDifference(double& d) const;
+    void ShowReferenceCursor(bool bShow);
+    // True once after any span or isotherm change.
+    bool TestAndClearRedraw();
+    // The cursor temperatures again, and a repaint of every pane.
+    void RefreshDisplays();
+    // The span selector follows the model's span again; cursor temperatures; every pane.
+    void ReapplySpan();
+    // Tells the views without repainting anything.
+    void UpdateViewsQuiet();
+
+    // Commands of the menus and the toolbar
+    void OnToolsContinuousAutoSpan();
+    void OnUpdateToolsContinuousAutoSpan(fw::CCmdUI& cmdUI);
+    void OnToolsSingleAutoSpan();
+    void OnUpdateToolsSingleAutoSpan(fw::CCmdUI& cmdUI);
+    void OnToolsResetIsotherms();
+    void OnViewBlueIsotherm();
+    void OnUpdateViewBlueIsotherm(fw::CCmdUI& cmdUI);
+    void OnViewRedIsotherm();
+    void OnUpdateViewRedIsotherm(fw::CCmdUI& cmdUI);
+    void OnViewReferenceCursor();
+    void OnUpdateViewReferenceCursor(fw::CCmdUI& cmdUI);
+    void OnToggleColdMaxCursors();
+    void OnUpdateToggleColdMaxCursors(fw::CCmdUI& cmdUI);
+    // The rule of every command that needs an image: enabled while the model holds a valid one.
+    void OnUpdateNeedsImage(fw::CCmdUI& cmdUI);
 
     // Imager link
     void OnToolsConnectToCamera();
@@ -141,6 +179,10 @@ private:
     void ApplySettings();
     // True when the model holds an image.
     bool HasImage() const;
+    void MapDocumentCommands();
+    // Shows or hides one isotherm band (bit 0 blue, bit 1 red) and its model display-option bit.
+    void ToggleIsotherm(int nBit, uint8_t nModelBit);
+    int32_t NearestApparentRaw(int32_t nObjectRaw) const;
 
     const std::filesystem::path m_SysfsRoot;
     std::vector<S_PortInfo> m_PortList;

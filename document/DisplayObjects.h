@@ -37,6 +37,23 @@ public:
     virtual void AttachImage(cIRKetra* /*pImage*/, int /*nIsothermMode*/) {}
     // The image display and the span selector let go of the image and rebuild.
     virtual void DetachImage() {}
+    // The image display alone takes the isotherm bands shown (cArrayDisplay::SetIsothermFlags).
+    virtual void SetArrayIsothermFlags(int /*nIsothermMode*/) {}
+    // The span selector alone takes them (cSpanSelector::SetIsothermFlags).
+    virtual void SetSpanSelectorIsothermFlags(int /*nIsothermMode*/) {}
+    // The image display takes the upsampling factor (cArrayDisplay::SetInterpolation).
+    virtual void SetInterpolation(int32_t /*nFactor*/) {}
+    // The span selector reads the data range again at its next image (its m_bRereadRange).
+    virtual void RereadSpanRange() {}
+    // The image display, then the span selector, take the image again (their AttachImage).
+    virtual void AttachArrayAndSpanImage(cIRKetra* /*pImage*/) {}
+    // The image display is rebuilt and redrawn (cArrayDisplay::MarkDirty).
+    virtual void MarkArrayDirty() {}
+    // A repaint of one object's pane (cVisibleObject::Redraw).
+    virtual void RedrawArrayDisplay() {}
+    virtual void RedrawColourBar() {}
+    virtual void RedrawSpanSelector() {}
+    virtual void RedrawHotSpotDisplay() {}
 
     // The objects the view's panes show; none without a display layer.
     virtual cArrayDisplay* GetArrayDisplay() { return nullptr; }

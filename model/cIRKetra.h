@@ -99,6 +99,11 @@ public:
     // A typed value in the display unit as raw; the full, saturated result (not cut to 16 bits).
     int32_t DisplayToRaw(float v) const;
     float DisplayToCelsius(float v) const;
+    // The difference-alarm threshold is a temperature difference: raw 2732 is no difference, one raw
+    // step 0.1 K. Shown in the display unit (0.18 per step in °F); typed values give the full,
+    // saturated raw result, rounded as typed values are.
+    float DiffThresholdToDisplay(uint16_t nRaw) const;
+    int32_t DisplayToDiffThresholdRaw(float d) const;
     // Temperature of the smoothed image at a pixel; 0 outside the image or without one.
     float TempAt(int32_t x, int32_t y, float e) const;
     float TempAtStored(int32_t x, int32_t y) const { return TempAt(x, y, 2.0f); }

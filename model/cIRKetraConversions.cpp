@@ -88,6 +88,20 @@ float cIRKetra::DisplayToCelsius(float v) const
     return static_cast<float>(vd - kCelsiusOffset);
 }
 
+float cIRKetra::DiffThresholdToDisplay(uint16_t nRaw) const
+{
+    const double kelvin = (static_cast<int32_t>(nRaw) - 2732) / 10.0;
+    return static_cast<float>(UnitOf(m_nUnits) == Unit::Fahrenheit ? kelvin * 1.8 : kelvin);
+}
+
+int32_t cIRKetra::DisplayToDiffThresholdRaw(float d) const
+{
+    // In °C and K a difference reads as a Celsius temperature does, so the °C entry is unchanged.
+    const double vd = d;
+    const double celsius = UnitOf(m_nUnits) == Unit::Fahrenheit ? vd * kFahrenheitToCelsius : vd;
+    return SaturatingCast<int32_t>((celsius + kCelsiusOffset) * 10.0 + kTypedRoundingAddend);
+}
+
 float cIRKetra::TempAt(int32_t x, int32_t y, float e) const
 {
     if (!IsImagePixel(x, y)) return 0.0f;

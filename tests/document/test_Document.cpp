@@ -451,32 +451,6 @@ TEST_F(DocumentTest, DeleteContentsUpdatesTheViewsOnceAndKeepsTheCursors)
     EXPECT_EQ(doc.GetCursor(2)->temperature, maxTemp);
 }
 
-namespace {
-
-// Records what the document tells its display objects, one line per call.
-class RecordingDisplays : public document::DisplayObjects {
-public:
-    explicit RecordingDisplays(std::vector<std::string>& log) : m_Log(log) {}
-    void SetDocument(CKetrasPCDoc* pDoc) override { m_Log.push_back(pDoc != nullptr ? "document" : "no document"); }
-    void SetColourMap(int n) override { m_Log.push_back("palette " + std::to_string(n)); }
-    void SetIsothermFlags(int n) override { m_Log.push_back("isotherms " + std::to_string(n)); }
-    void SetSpan(int32_t nLow, int32_t nHigh) override
-    {
-        m_Log.push_back("span " + std::to_string(nLow) + " " + std::to_string(nHigh));
-    }
-    void SyncSpan() override { m_Log.push_back("sync span"); }
-    void AttachImage(cIRKetra* pImage, int n) override
-    {
-        m_Log.push_back(std::string(pImage != nullptr ? "attach" : "attach nothing") + ", isotherms " + std::to_string(n));
-    }
-    void DetachImage() override { m_Log.push_back("detach"); }
-
-private:
-    std::vector<std::string>& m_Log;
-};
-
-} // namespace
-
 TEST_F(DocumentTest, TheDisplayObjectsHearWhatTheDocumentDoes)
 {
     using Log = std::vector<std::string>;
@@ -484,7 +458,7 @@ TEST_F(DocumentTest, TheDisplayObjectsHearWhatTheDocumentDoes)
     m_App.app.m_nColourMap = 9;
     m_App.app.m_nIsothermMode = 7;
     m_App.app.m_bContAutoSpan = false;
-    CKetrasPCDoc doc(std::make_unique<RecordingDisplays>(log), {});
+    CKetrasPCDoc doc(std::make_unique<test::RecordingDisplays>(log), {});
     EXPECT_EQ(log, (Log{"document", "palette 1", "sync span", "isotherms 3"})) << "construction";
 
     log.clear();

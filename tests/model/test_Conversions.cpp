@@ -198,3 +198,43 @@ TEST(Conversions, TempAtReadsTheSmoothedImageInsideItOnly)
     }
     EXPECT_EQ(model.RawToTemp(3102), model.RawToDisplayTemp(3102, 2.0f, true));
 }
+
+TEST(Conversions, TheDifferenceThresholdIsATemperatureDifferenceInEveryUnit)
+{
+    struct Row {
+        uint8_t units;
+        uint16_t raw;
+        float shown;
+    } rows[] = {
+        {0, 2832, 10.0f}, {1, 2832, 18.0f}, {2, 2832, 10.0f}, {7, 2832, 10.0f},
+        {0, 2732, 0.0f},  {1, 2732, 0.0f},  {2, 3732, 100.0f}, {1, 3732, 180.0f},
+        {0, 2722, -1.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "unit " << int(row.units) << " raw " << row.raw);
+        cIRKetra model;
+        model.m_nUnits = row.units;
+        model.m_nEmissivity = 50;  // neither emissivity nor correction take part
+        model.m_nTempCorrection = 2800;
+        EXPECT_FLOAT_EQ(model.DiffThresholdToDisplay(row.raw), row.shown);
+        EXPECT_EQ(model.DisplayToDiffThresholdRaw(row.shown), row.raw) << "shown values type back";
+    }
+}
+
+TEST(Conversions, TypedDifferenceThresholdsRoundAsTypedTemperaturesDo)
+{
+    cIRKetra model;
+    // The °C entry is the one of an absolute Celsius temperature: 100.04 is still 3732, 100.05 is not.
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(100.04f), 3732);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(100.05f), 3733);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(-0.1f), 2731);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<int32_t>::max());
+    model.m_nUnits = 1;
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(180.0f), 3732);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(180.1f), 3733);
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(0.0f), 2732);
+    model.m_nUnits = 2;  // a difference in kelvin is not an absolute temperature
+    EXPECT_EQ(model.DisplayToDiffThresholdRaw(283.2f), 5564);
+}
