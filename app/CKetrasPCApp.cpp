@@ -35,47 +35,39 @@ CKetrasPCApp::~CKetrasPCApp()
 
 bool CKetrasPCApp::InitInstance()
 {
-    // 1. Common controls and the framework's base start-up: the QApplication has done both.
+    // The common controls and the framework's base start-up: the QApplication has done both.
     if (!fw::CWinApp::InitInstance())
         return false;
-    // 2. and 3. OLE and the control container: not used on this platform.
-    // 4.
+    // OLE and the control container are not used on this platform.
+    // The settings store: "Halvex/Ketra Fever Imager/Thermal Imager.ini" under the profile root.
     SetRegistryKey(res::settings::kRegistryKey);
-    // 5.
+    // The program's own resources, for the switches back from a language library.
     m_hExeResources = fw::GetResourceHandle();
-    // 6.
+    // The language library; start-up always keeps the program's own resources.
     if (!LoadLanguageLibrary())
         return false;
-    // 7.
     LoadSettings();
-    // 8. No recent-file list: there is none to turn off.
-    // 9.
+    // There is no recent-file list to turn off.
     AddDocTemplate(std::make_unique<fw::CSingleDocTemplate>(res::IDR_MAINFRAME, m_TemplateClasses));
-    // 10. Creates the document, the main frame and the view.
+    // The command line: creates the document, the main frame and the view, and opens an image named there.
     fw::CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))
         return false;
-    // 11.
     if (m_pMainWnd != nullptr)
         m_pMainWnd->setWindowIcon(res::LoadMainIcon());
-    // 12.
+    // A language library in use becomes the current resource source for the rest of the run.
     if (m_bUseLanguageDll)
         UseLanguageResources();
-    // 13. The show state handed to the program is not used.
+    // The main window is shown as it is; the show state handed to the program is not used.
     if (m_pMainWnd != nullptr)
         m_pMainWnd->show();
-    // 14. The caption is the document's.
+    // The caption is the document's.
     if (m_pMainWnd != nullptr) {
         if (auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetDocTemplate()->GetDocument()))
-            pDoc->UpdateMainTitle(false);
+            pDoc->UpdateMainTitle();
     }
     return true;
-}
-
-fw::CDocument* CKetrasPCApp::OpenDocumentFile(const QString& strFileName)
-{
-    return fw::CWinApp::OpenDocumentFile(strFileName);
 }
 
 QString CKetrasPCApp::GetProgramFolder() const

@@ -18,7 +18,6 @@ public:
     ~CKetrasPCApp() override;
 
     bool InitInstance() override;
-    fw::CDocument* OpenDocumentFile(const QString& strFileName) override;
 
     // Settings
     void LoadSettings();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/framework/MessageSink.h"
+#include "platform/framework/SystemMessageSink.h"
 
 namespace app {
 

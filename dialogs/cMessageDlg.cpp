@@ -12,19 +12,18 @@
 
 using namespace fw;
 
-cMessageDlg::cMessageDlg(const QString& strText, const QString& strCaption, int nButtonStyle, int nIconStyle,
-                         QWidget* pParent)
+cMessageDlg::cMessageDlg(const QString& strText, const QString& strCaption, MsgButtons nButtonStyle,
+                         MsgIcon nIconStyle, QWidget* pParent)
     : CDialog(res::kMessageBoxTemplate, pParent), m_strText(strText), m_strCaption(strCaption),
       m_nButtonStyle(nButtonStyle), m_nIconStyle(nIconStyle)
 {
     for (const int nID : {IDOK, IDCANCEL, IDNO, IDYES})
         MapCommand(static_cast<uint32_t>(nID), [this, nID] { OnButton(nID); });
-    res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll)
-        pApp->UseExeResources(); // the template is the program's own
+    // The template is compiled in, not loaded from the current resource source: no switch to the
+    // program's own resources is needed to build it.
 }
 
-std::vector<int> cMessageDlg::ButtonsForStyle(int nButtonStyle)
+std::vector<int> cMessageDlg::ButtonsForStyle(MsgButtons nButtonStyle)
 {
     switch (nButtonStyle) {
     case MB_OKCANCEL: return {IDOK, IDCANCEL};
@@ -34,7 +33,7 @@ std::vector<int> cMessageDlg::ButtonsForStyle(int nButtonStyle)
     }
 }
 
-cMessageDlg::IconKind cMessageDlg::IconForStyle(int nIconStyle)
+cMessageDlg::IconKind cMessageDlg::IconForStyle(MsgIcon nIconStyle)
 {
     switch (nIconStyle) {
     case MB_ICONINFORMATION: return IconKind::Information;

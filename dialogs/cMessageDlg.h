@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dialogs/CDialog.h"
+#include "platform/framework/FrameworkIds.h"
 
 #include <QIcon>
 #include <QString>
@@ -15,21 +16,21 @@ public:
     // The predefined system icons, by their system ids.
     enum class IconKind { Stop = 32513, Question = 32514, Exclamation = 32515, Information = 32516 };
 
-    cMessageDlg(const QString& strText, const QString& strCaption, int nButtonStyle, int nIconStyle,
-                QWidget* pParent = nullptr);
+    cMessageDlg(const QString& strText, const QString& strCaption, fw::MsgButtons nButtonStyle,
+                fw::MsgIcon nIconStyle, QWidget* pParent = nullptr);
 
     // The buttons a style shows, in template order: OK alone for any style not listed.
-    static std::vector<int> ButtonsForStyle(int nButtonStyle);
+    static std::vector<int> ButtonsForStyle(fw::MsgButtons nButtonStyle);
     // The icon a style shows: the exclamation icon for any style not listed.
-    static IconKind IconForStyle(int nIconStyle);
+    static IconKind IconForStyle(fw::MsgIcon nIconStyle);
 
     bool OnInitDialog() override;
     void DoDataExchange(bool bSaveAndValidate) override;
 
     QString m_strText;
     QString m_strCaption;
-    int m_nButtonStyle;
-    int m_nIconStyle;
+    fw::MsgButtons m_nButtonStyle;
+    fw::MsgIcon m_nIconStyle;
     int m_nResult = -1;  // the button that closed the box; -1 until one did
     QIcon m_hIcon;       // the icon loaded for the icon style
     QLabel* m_pIconControl = nullptr; // control 2027

@@ -80,7 +80,7 @@ void CKetrasPCDoc::SetModifiedFlag(bool bModified)
     if (!IsModified() && bModified && m_Image.IsValid()) {
         if (m_bLive)
             return;
-        UpdateMainTitle(true);
+        UpdateMainTitle();
     }
     if (m_bLive)
         return;
@@ -103,7 +103,7 @@ void CKetrasPCDoc::OnCloseDocument()
     fw::CDocument::OnCloseDocument();
 }
 
-void CKetrasPCDoc::UpdateMainTitle(bool)
+void CKetrasPCDoc::UpdateMainTitle()
 {
     fw::CWinApp* pApp = fw::AfxGetApp();
     const res::AppServices* pServices = res::GetAppServices();

@@ -65,7 +65,7 @@ public:
     bool SaveModified() override { return true; }
 
     // Writes the main window's caption (the application caption: no image file is named yet).
-    void UpdateMainTitle(bool bStar);
+    void UpdateMainTitle();
 
     // Cursors and frame refresh
     void InitCursors();

@@ -30,7 +30,7 @@ int32_t PositionOrCentre(int32_t n)
 
 bool CKetrasPCDoc::HasImage() const
 {
-    return m_Image.GetSmoothed().has_value();
+    return m_Image.IsValid();
 }
 
 void CKetrasPCDoc::InitCursors()

@@ -54,12 +54,12 @@ void AppServices::LoadAppCaption(QString& strCaption) const
     strCaption = LoadResString(IDS_APP_CAPTION);
 }
 
-int AppServices::ShowMessage(uint32_t nID, int nIcon, int nButtons)
+int AppServices::ShowMessage(uint32_t nID, fw::MsgIcon nIcon, fw::MsgButtons nButtons)
 {
     return ShowMessageText(LoadResString(nID), nIcon, nButtons);
 }
 
-int AppServices::ShowMessageText(const QString& strText, int nIcon, int nButtons)
+int AppServices::ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::MsgButtons nButtons)
 {
     fw::MessageBoxRequest request;
     request.kind = fw::MessageBoxRequest::Kind::Program;

@@ -3,6 +3,7 @@
 // CKetrasPCApp derives from it, so these members keep their names there; GetAppServices() finds it.
 #pragma once
 
+#include "platform/framework/FrameworkIds.h"
 #include "platform/text/CheckedFormat.h"
 
 #include <QString>
@@ -39,8 +40,8 @@ public:
 
     // Messages: the program's message box with the caption string; the pressed button's id.
     void LoadAppCaption(QString& strCaption) const;
-    int ShowMessage(uint32_t nID, int nIcon, int nButtons);
-    int ShowMessageText(const QString& strText, int nIcon, int nButtons);
+    int ShowMessage(uint32_t nID, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
+    int ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
 
     // The stored language choice, -1 when there is none.
     int GetLanguageSetting() const;

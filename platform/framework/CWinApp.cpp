@@ -146,14 +146,14 @@ void CWinApp::SetFileDialogSink(FileDialogSink* pSink)
     m_pFileDialogSink = pSink != nullptr ? pSink : &m_QtFileDialogSink;
 }
 
-int CWinApp::AfxMessageBox(const QString& text, int nStyle)
+int CWinApp::AfxMessageBox(const QString& text, MsgStyle style)
 {
     MessageBoxRequest request;
     request.kind = MessageBoxRequest::Kind::System;
     request.text = text;
     request.caption = m_strAppName;
-    request.nButtons = nStyle & MB_TYPEMASK;
-    request.nIcon = nStyle & MB_ICONMASK;
+    request.nButtons = style.buttons;
+    request.nIcon = style.icon;
     return m_pMessageSink->ShowMessageBox(request);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/framework/CCmdTarget.h"
 #include "platform/framework/FileDialogSink.h"
 #include "platform/framework/MessageSink.h"
+#include "platform/framework/QtFileDialogSink.h"
+#include "platform/framework/SystemMessageSink.h"
 #include "platform/settings/ProfileStore.h"
 
 #include <QString>
@@ -66,8 +68,8 @@ public:
     void SetMessageSink(MessageSink* pSink);
     FileDialogSink& GetFileDialogSink() const { return *m_pFileDialogSink; }
     void SetFileDialogSink(FileDialogSink* pSink);
-    // The system's message box with the application name as caption; style = buttons | icon.
-    int AfxMessageBox(const QString& text, int nStyle);
+    // The system's message box with the application name as caption; style: MB_OK | MB_ICONSTOP.
+    int AfxMessageBox(const QString& text, MsgStyle style);
 
     CFrameWnd* m_pMainWnd = nullptr;
 

@@ -26,18 +26,27 @@ inline constexpr uint32_t IDS_IDLE_MESSAGE = 57345;       // the status bar's id
 inline constexpr uint32_t IDS_FAILED_TO_OPEN_DOC = 61700; // a document file could not be read
 inline constexpr uint32_t IDS_FAILED_TO_SAVE_DOC = 61701; // a document file could not be written
 
-// Message-box button styles.
-inline constexpr int MB_OK = 0x00;
-inline constexpr int MB_OKCANCEL = 0x01;
-inline constexpr int MB_YESNOCANCEL = 0x03;
-inline constexpr int MB_YESNO = 0x04;
-// Message-box icon styles.
-inline constexpr int MB_ICONSTOP = 0x10;
-inline constexpr int MB_ICONQUESTION = 0x20;
-inline constexpr int MB_ICONEXCLAMATION = 0x30;
-inline constexpr int MB_ICONINFORMATION = 0x40;
-inline constexpr int MB_TYPEMASK = 0x0F;
-inline constexpr int MB_ICONMASK = 0xF0;
+// Message-box button styles and icon styles, with the system's values. Two types, so that a call
+// cannot swap them; a value outside the lists is kept (the boxes show their default for it).
+enum class MsgButtons : int { Ok = 0x00, OkCancel = 0x01, YesNoCancel = 0x03, YesNo = 0x04 };
+enum class MsgIcon : int { None = 0x00, Stop = 0x10, Question = 0x20, Exclamation = 0x30, Information = 0x40 };
+
+inline constexpr MsgButtons MB_OK = MsgButtons::Ok;
+inline constexpr MsgButtons MB_OKCANCEL = MsgButtons::OkCancel;
+inline constexpr MsgButtons MB_YESNOCANCEL = MsgButtons::YesNoCancel;
+inline constexpr MsgButtons MB_YESNO = MsgButtons::YesNo;
+inline constexpr MsgIcon MB_ICONSTOP = MsgIcon::Stop;
+inline constexpr MsgIcon MB_ICONQUESTION = MsgIcon::Question;
+inline constexpr MsgIcon MB_ICONEXCLAMATION = MsgIcon::Exclamation;
+inline constexpr MsgIcon MB_ICONINFORMATION = MsgIcon::Information;
+
+// The style of the system's message box, written as the system writes it: MB_OK | MB_ICONSTOP.
+struct MsgStyle {
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+constexpr MsgStyle operator|(MsgButtons buttons, MsgIcon icon) { return {buttons, icon}; }
+constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {buttons, icon}; }
 
 // Dialog and message-box results: the id of the button that ended it.
 inline constexpr int IDOK = 1;

@@ -1,6 +1,8 @@
 // Where message boxes go: the program shows them in its own dialogs, tests record them.
 #pragma once
 
+#include "platform/framework/FrameworkIds.h"
+
 #include <QString>
 
 namespace fw {
@@ -13,8 +15,8 @@ struct MessageBoxRequest {
     Kind kind = Kind::Program;
     QString text;
     QString caption;
-    int nButtons = 0; // MB_OK, MB_OKCANCEL, MB_YESNOCANCEL, MB_YESNO
-    int nIcon = 0;    // MB_ICONSTOP, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONINFORMATION
+    MsgButtons nButtons = MsgButtons::Ok;
+    MsgIcon nIcon = MsgIcon::None;
 };
 
 class MessageSink {
@@ -22,12 +24,6 @@ public:
     virtual ~MessageSink() = default;
     // Shows the message and returns the id of the button that ended it (IDOK, IDCANCEL, IDYES, IDNO).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
-};
-
-// Shows every request in the system's message box (QMessageBox).
-class SystemMessageSink : public MessageSink {
-public:
-    int ShowMessageBox(const MessageBoxRequest& request) override;
 };
 
 } // namespace fw

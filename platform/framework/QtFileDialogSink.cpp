@@ -1,9 +1,26 @@
-#include "platform/framework/FileDialogSink.h"
+#include "platform/framework/QtFileDialogSink.h"
 
 #include <QApplication>
 #include <QFileDialog>
 
 namespace fw {
+
+QString NameFilterOf(const FileDialogRequest& request)
+{
+    QStringList patterns = request.filterPattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        pattern = pattern.trimmed();
+    patterns.removeAll(QString());
+    if (patterns.isEmpty())
+        return {};
+    const QString strPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString text = request.filterText.trimmed();
+    if (text.isEmpty())
+        return strPatterns;
+    if (text.endsWith(strPatterns))
+        return text;
+    return text + QLatin1Char(' ') + strPatterns;
+}
 
 std::optional<QString> QtFileDialogSink::RunFileDialog(const FileDialogRequest& request)
 {
@@ -14,8 +31,8 @@ std::optional<QString> QtFileDialogSink::RunFileDialog(const FileDialogRequest& 
     dialog.setViewMode(request.bDetailsView ? QFileDialog::Detail : QFileDialog::List);
     if (!request.bOverwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.filterText.isEmpty())
-        dialog.setNameFilter(request.filterText + QStringLiteral(";;") + request.filterPattern);
+    if (const QString filter = NameFilterOf(request); !filter.isEmpty())
+        dialog.setNameFilter(filter);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

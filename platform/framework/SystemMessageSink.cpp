@@ -1,5 +1,6 @@
+#include "platform/framework/SystemMessageSink.h"
+
 #include "platform/framework/FrameworkIds.h"
-#include "platform/framework/MessageSink.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -141,9 +141,11 @@ TEST_F(LoaderFixture, TheMessageBoxTakesItsTemplateFromTheProgramAndItsTextsFrom
     ASSERT_TRUE(m_pApp->LoadLanguageLibraryFor(2));
     m_pApp->UseLanguageResources();
     cMessageDlg dlg(QStringLiteral("Texte"), QStringLiteral("Titre"), fw::MB_YESNO, fw::MB_ICONQUESTION);
-    EXPECT_EQ(fw::GetResourceHandle(), &res::ProgramResources()) << "the constructor switches to the program";
+    EXPECT_EQ(fw::GetResourceHandle(), &m_pApp->m_hLanguageDll->Resources())
+        << "the template is compiled in: the constructor needs no switch";
+    m_pApp->UseExeResources();
     dlg.Create();
-    EXPECT_EQ(fw::GetResourceHandle(), &m_pApp->m_hLanguageDll->Resources()) << "its initialisation switches back";
+    EXPECT_EQ(fw::GetResourceHandle(), &m_pApp->m_hLanguageDll->Resources()) << "its initialisation switches to the library";
     EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(fw::IDYES))->text(), "Oui");
     EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(fw::IDOK))->text(), "D'accord");
     EXPECT_EQ(dlg.windowTitle(), "Titre");

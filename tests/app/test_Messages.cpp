@@ -8,6 +8,14 @@
 #include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <type_traits>
+
+// The icon and the button style are two types: a call that swaps them does not build.
+static_assert(std::is_invocable_v<decltype(&res::AppServices::ShowMessage), res::AppServices&, uint32_t, fw::MsgIcon,
+                                  fw::MsgButtons>);
+static_assert(!std::is_invocable_v<decltype(&res::AppServices::ShowMessage), res::AppServices&, uint32_t,
+                                   fw::MsgButtons, fw::MsgIcon>);
+static_assert(!std::is_invocable_v<decltype(&res::AppServices::ShowMessageText), res::AppServices&, QString, int, int>);
 
 TEST(Messages, ShowMessageUsesTheIdsTextAndTheProgramsCaption)
 {
@@ -30,7 +38,7 @@ TEST(Messages, TheProgramsMessageBoxRunsModallyAndReturnsThePressedButton)
 {
     CKetrasPCApp app; // its own sink: cMessageDlg
     struct Case {
-        int nButtons;
+        fw::MsgButtons nButtons;
         int nKey;
         int nExpected;
     };

@@ -23,6 +23,10 @@ protected:
     CKetrasPCApp m_App; // button captions come through it
 };
 
+// Styles by the system's numbers, listed or not.
+fw::MsgButtons Buttons(int nStyle) { return static_cast<fw::MsgButtons>(nStyle); }
+fw::MsgIcon Icon(int nStyle) { return static_cast<fw::MsgIcon>(nStyle); }
+
 std::set<int> ShownButtons(const cMessageDlg& dlg)
 {
     std::set<int> shown;
@@ -57,11 +61,11 @@ const struct {
 TEST_F(MessageDlgFixture, EachButtonStyleShowsItsButtonsAndEachButtonReturnsItsId)
 {
     for (const auto& style : kStyles) {
-        cMessageDlg probe(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x30);
+        cMessageDlg probe(QStringLiteral("text"), QStringLiteral("caption"), Buttons(style.nStyle), Icon(0x30));
         probe.Create();
         EXPECT_EQ(ShownButtons(probe), style.buttons) << "style " << style.nStyle;
         for (const int nID : style.buttons) {
-            cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x30);
+            cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), Buttons(style.nStyle), Icon(0x30));
             dlg.Create();
             dlg.show();
             static_cast<QPushButton*>(dlg.GetDlgItem(nID))->click();
@@ -75,13 +79,13 @@ TEST_F(MessageDlgFixture, EachButtonStyleShowsItsButtonsAndEachButtonReturnsItsI
 TEST_F(MessageDlgFixture, EnterPressesTheShownDefaultAndEscapeGivesCancel)
 {
     for (const auto& style : kStyles) {
-        cMessageDlg enter(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x40);
+        cMessageDlg enter(QStringLiteral("text"), QStringLiteral("caption"), Buttons(style.nStyle), Icon(0x40));
         enter.Create();
         enter.show();
         Press(&enter, Qt::Key_Return);
         EXPECT_EQ(enter.m_nResult, style.nEnter) << "style " << style.nStyle;
 
-        cMessageDlg escape(QStringLiteral("text"), QStringLiteral("caption"), style.nStyle, 0x40);
+        cMessageDlg escape(QStringLiteral("text"), QStringLiteral("caption"), Buttons(style.nStyle), Icon(0x40));
         escape.Create();
         escape.show();
         Press(&escape, Qt::Key_Escape);
@@ -109,7 +113,7 @@ TEST_F(MessageDlgFixture, IconsByStyle)
         return widget.style()->standardIcon(icon, nullptr, &widget).pixmap(32, 32).toImage();
     };
     // Swapped icons show only when the style's four icons differ.
-    const cMessageDlg reference(QStringLiteral("text"), QStringLiteral("caption"), 0, 0x30);
+    const cMessageDlg reference(QStringLiteral("text"), QStringLiteral("caption"), Buttons(0), Icon(0x30));
     std::set<QStyle::StandardPixmap> kinds;
     for (const auto& c : cases)
         kinds.insert(c.icon);
@@ -122,8 +126,8 @@ TEST_F(MessageDlgFixture, IconsByStyle)
     }
 
     for (const auto& c : cases) {
-        EXPECT_EQ(cMessageDlg::IconForStyle(c.nStyle), c.kind) << c.nStyle;
-        cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), 0, c.nStyle);
+        EXPECT_EQ(cMessageDlg::IconForStyle(Icon(c.nStyle)), c.kind) << c.nStyle;
+        cMessageDlg dlg(QStringLiteral("text"), QStringLiteral("caption"), Buttons(0), Icon(c.nStyle));
         dlg.Create();
         ASSERT_NE(dlg.m_pIconControl, nullptr);
         const QPixmap shown = dlg.m_pIconControl->pixmap();
@@ -138,7 +142,7 @@ TEST_F(MessageDlgFixture, IconsByStyle)
 TEST_F(MessageDlgFixture, TextsCaptionsAndTheTemplatesGeometry)
 {
     const QString longText(300, QLatin1Char('W'));
-    cMessageDlg dlg(longText, QStringLiteral("Halvex"), 3, 0x20);
+    cMessageDlg dlg(longText, QStringLiteral("Halvex"), Buttons(3), Icon(0x20));
     EXPECT_EQ(dlg.m_nResult, -1);
     dlg.Create();
     EXPECT_EQ(dlg.windowTitle(), "Halvex");
