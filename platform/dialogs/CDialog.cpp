@@ -4,6 +4,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -102,8 +103,21 @@ void CDialog::SetDlgItemText(int nID, const QString& text)
     QWidget* pControl = GetDlgItem(nID);
     if (pControl == nullptr)
         return;
-    if (!pControl->setProperty("text", text))
+    if (auto* pEdit = qobject_cast<QPlainTextEdit*>(pControl))
+        pEdit->setPlainText(text);
+    else if (!pControl->setProperty("text", text))
         pControl->setWindowTitle(text);
+}
+
+QString CDialog::GetDlgItemText(int nID) const
+{
+    const QWidget* pControl = GetDlgItem(nID);
+    if (pControl == nullptr)
+        return {};
+    if (const auto* pEdit = qobject_cast<const QPlainTextEdit*>(pControl))
+        return pEdit->toPlainText();
+    const QVariant text = pControl->property("text");
+    return text.isValid() ? text.toString() : pControl->windowTitle();
 }
 
 QPushButton* CDialog::GetDefaultButton() const

@@ -31,6 +31,8 @@ public:
 
     QWidget* GetDlgItem(int nID) const;
     void SetDlgItemText(int nID, const QString& text);
+    // The control's text; empty when there is no control nID.
+    QString GetDlgItemText(int nID) const;
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     BaseUnits GetBaseUnits() const { return m_Built.units; }
     // The button Enter presses: the template's default button when it is shown and enabled, else

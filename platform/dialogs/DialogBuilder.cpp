@@ -1,5 +1,7 @@
 #include "platform/dialogs/DialogBuilder.h"
 
+#include "platform/dialogs/PathStatic.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,7 +25,7 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
     case DlgControl::Static:
     case DlgControl::StaticCenter:
     case DlgControl::StaticRight: {
-        auto* pLabel = new QLabel(text, pParent);
+        auto* pLabel = (item.flags & DLG_PATHELLIPSIS) != 0 ? new PathStatic(text, pParent) : new QLabel(text, pParent);
         const Qt::Alignment horizontal = item.kind == DlgControl::StaticCenter  ? Qt::AlignHCenter
                                          : item.kind == DlgControl::StaticRight ? Qt::AlignRight
                                                                                 : Qt::AlignLeft;
@@ -32,6 +36,11 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
     case DlgControl::Icon: {
         auto* pLabel = new QLabel(pParent);
         pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return pLabel;
+    }
+    case DlgControl::Bitmap: {
+        auto* pLabel = new QLabel(pParent);
+        pLabel->setPixmap(QPixmap(text));
         return pLabel;
     }
     case DlgControl::EtchedLine: {
@@ -45,6 +54,14 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
     case DlgControl::Edit: {
         auto* pEdit = new QLineEdit(text, pParent);
         pEdit->setReadOnly((item.flags & DLG_READONLY) != 0);
+        return pEdit;
+    }
+    case DlgControl::EditMultiLine: {
+        auto* pEdit = new QPlainTextEdit(text, pParent);
+        pEdit->setReadOnly((item.flags & DLG_READONLY) != 0);
+        pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return pEdit;
     }
     case DlgControl::ComboDropList:
@@ -76,6 +93,8 @@ BuiltDialog BuildDialog(const DlgTemplate& dlgTemplate, QWidget* pParent)
         QRect rect = DluToPixels(item.x, item.y, item.cx, item.cy, built.units);
         if (item.kind == DlgControl::ComboDropList)
             rect.setHeight(pControl->sizeHint().height()); // the template height is the dropped list's
+        else if (item.kind == DlgControl::Bitmap)
+            rect.setSize(static_cast<QLabel*>(pControl)->pixmap().size());
         pControl->setGeometry(rect);
         pControl->setVisible((item.flags & DLG_VISIBLE) != 0);
         pControl->setEnabled((item.flags & DLG_DISABLED) == 0);

@@ -13,9 +13,11 @@ enum class DlgControl {
     StaticCenter,  // centred text
     StaticRight,   // right-aligned text
     Icon,          // a picture that sizes itself to its icon
+    Bitmap,        // a picture that sizes itself to its bitmap; the text names it (a Qt resource path)
     EtchedLine,    // a horizontal etched line
     GroupBox,
     Edit,
+    EditMultiLine, // several lines with both scroll bars, no wrapping
     ComboDropList, // height = height with the list dropped down
     PushButton,
     DefPushButton, // the template's default button
@@ -28,7 +30,8 @@ enum DlgItemFlags : unsigned {
     DLG_DISABLED = 1u << 1,
     DLG_TABSTOP = 1u << 2,
     DLG_GROUP = 1u << 3,   // starts a new group (radios)
-    DLG_READONLY = 1u << 4 // edits
+    DLG_READONLY = 1u << 4, // edits
+    DLG_PATHELLIPSIS = 1u << 5 // statics: a path too wide loses characters in the middle, keeping its file name
 };
 
 inline constexpr int IDC_STATIC = -1;
