@@ -1,14 +1,17 @@
 #include "app/CKetrasPCApp.h"
 
+#include "app/CAboutDlg.h"
 #include "app/ProgramTemplate.h"
 #include "document/CKetrasPCDoc.h"
 #include "platform/framework/CCommandLineInfo.h"
 #include "platform/framework/CFrameWnd.h"
+#include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "res/SettingsKeys.h"
+#include "res/StringIds.h"
 
 #include <QApplication>
 
@@ -17,6 +20,7 @@ CKetrasPCApp::CKetrasPCApp()
       m_TemplateClasses(app::ProgramTemplateClasses())
 {
     SetMessageSink(&m_MessageBoxSink);
+    MapCommand(fw::ID_APP_ABOUT, &CKetrasPCApp::OnAppAbout);
 }
 
 CKetrasPCApp::~CKetrasPCApp()
@@ -68,6 +72,17 @@ bool CKetrasPCApp::InitInstance()
             pDoc->UpdateMainTitle();
     }
     return true;
+}
+
+void CKetrasPCApp::OnAppAbout()
+{
+    const QString strCaption = LoadResString(res::IDS_ABOUT_CAPTION);
+    QString strProduct;
+    LoadAppCaption(strProduct);
+    CAboutDlg aboutDlg;
+    aboutDlg.m_strCaption = strCaption;
+    aboutDlg.m_strProduct = strProduct;
+    aboutDlg.DoModal();
 }
 
 QString CKetrasPCApp::GetProgramFolder() const

@@ -29,6 +29,9 @@ public:
     // The loader for one language number: 1 to 10 load that library from the program's folder.
     bool LoadLanguageLibraryFor(int nLanguage);
 
+    // Help > About: the About box with its caption and product line from the string table.
+    void OnAppAbout();
+
     // Where the language libraries are looked for; the program's own folder unless set.
     void SetProgramFolder(const QString& strFolder) { m_strProgramFolder = strFolder; }
     QString GetProgramFolder() const;

@@ -6,5 +6,6 @@
 namespace res {
 
 extern const fw::DlgTemplate kMessageBoxTemplate; // 152
+extern const fw::DlgTemplate kAboutBoxTemplate;   // 100
 
 } // namespace res

@@ -13,4 +13,10 @@ inline constexpr int IDD_MESSAGE_BOX = 152;
 inline constexpr int IDC_MESSAGE_TEXT = 2026;
 inline constexpr int IDC_MESSAGE_ICON = 2027;
 
+// About box template and its controls; bitmap 150, its picture (a Qt resource).
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDC_ABOUT_PRODUCT = 2057;
+inline constexpr uint32_t IDB_ABOUT = 150;
+inline constexpr const char* kAboutBitmapPath = ":/res/bitmaps/Bitmap150.bmp";
+
 } // namespace res
