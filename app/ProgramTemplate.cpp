@@ -2,13 +2,18 @@
 
 #include "app/CMainFrame.h"
 #include "display/CKetrasPCView.h"
+#include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
+#include "platform/sound/SoundEffectPlayer.h"
 
 namespace app {
 
 fw::DocTemplateClasses ProgramTemplateClasses(const document::S_LinkPaths& linkPaths)
 {
-    return {[linkPaths] { return std::make_unique<CKetrasPCDoc>(linkPaths); },
+    return {[linkPaths] {
+                return std::make_unique<CKetrasPCDoc>(
+                    std::make_unique<display::DisplaySet>(std::make_unique<fw::SoundEffectPlayer>()), linkPaths);
+            },
             [] { return std::make_unique<CMainFrame>(); },
             [] { return std::make_unique<CKetrasPCView>(); }};
 }

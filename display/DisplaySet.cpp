@@ -1,0 +1,69 @@
+#include "display/DisplaySet.h"
+
+namespace display {
+
+DisplaySet::DisplaySet(std::unique_ptr<fw::AlarmSound> pSound) : m_pSound(std::move(pSound))
+{
+    m_ArrayDisplay.SetAlarmSound(m_pSound.get());
+}
+
+DisplaySet::~DisplaySet() = default;
+
+void DisplaySet::SetDocument(CKetrasPCDoc* pDoc)
+{
+    m_ArrayDisplay.SetDocument(pDoc);
+}
+
+void DisplaySet::SetColourMap(int nColourMap)
+{
+    m_ArrayDisplay.SetColourMap(nColourMap);
+}
+
+void DisplaySet::SetIsothermFlags(int nIsothermMode)
+{
+    m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
+    m_ArrayDisplay.MarkDirty();
+}
+
+void DisplaySet::SetSpan(int32_t nLow, int32_t nHigh)
+{
+    m_ArrayDisplay.SetSpan(nLow, nHigh);
+}
+
+void DisplaySet::AttachImage(cIRKetra* pImage, int nIsothermMode)
+{
+    m_ArrayDisplay.AttachImage(pImage);
+    m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
+}
+
+void DisplaySet::DetachImage()
+{
+    m_ArrayDisplay.DetachImage();
+}
+
+void DisplaySet::SetArrayIsothermFlags(int nIsothermMode)
+{
+    m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
+}
+
+void DisplaySet::SetInterpolation(int32_t nFactor)
+{
+    m_ArrayDisplay.SetInterpolation(nFactor);
+}
+
+void DisplaySet::AttachArrayAndSpanImage(cIRKetra* pImage)
+{
+    m_ArrayDisplay.AttachImage(pImage);
+}
+
+void DisplaySet::MarkArrayDirty()
+{
+    m_ArrayDisplay.MarkDirty();
+}
+
+void DisplaySet::RedrawArrayDisplay()
+{
+    m_ArrayDisplay.Redraw();
+}
+
+} // namespace display

@@ -1,0 +1,39 @@
+// The document's display objects, held by value: the calls the document makes into them and the
+// objects the view's panes show. The alarm sound it is given lives as long as they do.
+#pragma once
+
+#include "display/cArrayDisplay.h"
+
+#include "document/DisplayObjects.h"
+#include "platform/sound/AlarmSound.h"
+
+#include <memory>
+
+namespace display {
+
+class DisplaySet : public document::DisplayObjects {
+public:
+    // pSound: what plays the fever alarm's sound; none plays nothing.
+    explicit DisplaySet(std::unique_ptr<fw::AlarmSound> pSound = {});
+    ~DisplaySet() override;
+
+    void SetDocument(CKetrasPCDoc* pDoc) override;
+    void SetColourMap(int nColourMap) override;
+    void SetIsothermFlags(int nIsothermMode) override;
+    void SetSpan(int32_t nLow, int32_t nHigh) override;
+    void AttachImage(cIRKetra* pImage, int nIsothermMode) override;
+    void DetachImage() override;
+    void SetArrayIsothermFlags(int nIsothermMode) override;
+    void SetInterpolation(int32_t nFactor) override;
+    void AttachArrayAndSpanImage(cIRKetra* pImage) override;
+    void MarkArrayDirty() override;
+    void RedrawArrayDisplay() override;
+
+    cArrayDisplay* GetArrayDisplay() override { return &m_ArrayDisplay; }
+
+private:
+    std::unique_ptr<fw::AlarmSound> m_pSound; // outlives the objects that play it
+    cArrayDisplay m_ArrayDisplay;
+};
+
+} // namespace display

@@ -1,0 +1,55 @@
+// The fever alarm step of the image display's paint: the decision, the banner, the sound.
+#include "display/cArrayDisplay.h"
+
+#include "display/FeverAlarm.h"
+
+#include "document/CKetrasPCDoc.h"
+#include "model/cIRKetra.h"
+#include "platform/gdi/CDC.h"
+#include "platform/sound/AlarmSound.h"
+#include "res/AppServices.h"
+#include "res/StringIds.h"
+
+namespace {
+
+// The sound file when the operator named none.
+const QString kDefaultSoundFile = QStringLiteral("nosound.wav");
+
+QString LoadString(uint32_t nID)
+{
+    const res::AppServices* pServices = res::GetAppServices();
+    return pServices != nullptr ? pServices->LoadResString(nID) : QString();
+}
+
+} // namespace
+
+void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
+{
+    const S_CursorInfo& maxTemp = *m_pDoc->GetCursor(CKetrasPCDoc::kMaxTempCursor);
+    const S_CursorInfo& reference = *m_pDoc->GetCursor(CKetrasPCDoc::kReferenceCursor);
+    if (!display::FeverAlarmHolds(*m_pImage, maxTemp, reference))
+        return;
+
+    // The banner across the top: a black shadow under red text.
+    const int nBannerHeight = m_nHeight / 10;
+    cAutoFont font;
+    font.SetFaceName(L"Arial");
+    font.SetWeight(fw::FW_NORMAL);
+    font.SetHeight(nBannerHeight);
+    const QString strBanner = LoadString(res::IDS_ALARM_BANNER);
+    const fw::CFont* pOldFont = pDC->SelectObject(&font);
+    pDC->SetBkMode(fw::TRANSPARENT);
+    fw::CRect rcText{0, 0, 0, 0};
+    pDC->DrawText(strBanner, &rcText, fw::DT_CALCRECT);
+    const int x = (m_nWidth - rcText.Width()) / 2;
+    const display::BannerOffsets offsets = display::BannerOffsetsFor(nBannerHeight);
+    pDC->SetTextColor(fw::RGB(0, 0, 0));
+    pDC->TextOut(x + offsets.nShadow, offsets.nShadow, strBanner);
+    pDC->SetTextColor(fw::RGB(255, 0, 0));
+    pDC->TextOut(x + offsets.nText, offsets.nText, strBanner);
+    pDC->SelectObject(pOldFont);
+
+    // Every paint that finds the alarm starts the sound again.
+    if (m_pDoc->m_bAudibleAlarm && m_pAlarmSound != nullptr)
+        m_pAlarmSound->play(m_pDoc->m_strWavPath.isEmpty() ? kDefaultSoundFile : m_pDoc->m_strWavPath);
+}

@@ -1,0 +1,211 @@
+// The image display's paint: when it draws at all, when it renders again, which way up the picture
+// is, and the fever alarm's banner and sound.
+#include "display/cArrayDisplay.h"
+
+#include "model/cPaletteTable.h"
+#include "platform/gdi/SysColours.h"
+
+#include "tests/display/ArrayPane.h"
+
+#include <gtest/gtest.h>
+
+using fw::COLORREF;
+using test::ArrayPane;
+using test::FrameWith;
+using test::FrameWithPatch;
+
+namespace {
+
+const cPaletteTable kPalettes;
+// Palette 1 at the span's two ends.
+const COLORREF kHot = kPalettes.GetColour(255, 1);
+const COLORREF kCold = kPalettes.GetColour(0, 1);
+constexpr COLORREF kRed = fw::RGB(255, 0, 0);
+
+int CountOf(const ArrayPane& pane, COLORREF cr)
+{
+    return static_cast<int>(pane.Surface().Coloured(cr).size());
+}
+
+} // namespace
+
+TEST(ArrayDisplay, PaneWithoutEverythingItNeedsIsTheFaceColourAndRaisesNoAlarm)
+{
+    struct Row {
+        const char* what;
+        int w, h;
+        std::function<void(ArrayPane&)> take;
+    } rows[] = {
+        {"9 wide", 9, 100, [](ArrayPane&) {}},
+        {"9 high", 100, 9, [](ArrayPane&) {}},
+        {"no document", 100, 100, [](ArrayPane& p) { p.Display().SetDocument(nullptr); }},
+        {"the document let go of the image", 100, 100, [](ArrayPane& p) { p.Doc().DeleteContents(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ArrayPane pane(r.w, r.h);
+        pane.Doc().m_bAudibleAlarm = true;
+        pane.Doc().m_Image.m_nMaxAlarm = 2732; // any frame would raise the alarm
+        pane.Show(FrameWithPatch(23, 23));
+        r.take(pane);
+        // Straight onto the pane's memory: the paint's own background fill plays no part.
+        EXPECT_TRUE(pane.Display().Draw(&pane.DC()));
+        EXPECT_EQ(CountOf(pane, fw::GetSysColor(fw::COLOR_BTNFACE)), r.w * r.h) << "no picture, no cursor";
+        EXPECT_TRUE(pane.Sound().m_Calls.empty());
+    }
+
+    ArrayPane pane(10, 10);
+    pane.Show(FrameWithPatch(23, 23));
+    pane.Paint();
+    EXPECT_EQ(CountOf(pane, fw::GetSysColor(fw::COLOR_BTNFACE)), 0) << "10 x 10 is drawn";
+}
+
+TEST(ArrayDisplay, PictureIsRenderedOnlyWhenASetterOrTheOrientationAsksForIt)
+{
+    ArrayPane pane;
+    pane.Doc().m_bMaxTempCursor = false;
+    pane.Doc().GetCursor(CKetrasPCDoc::kMaxTempCursor)->marker = false; // nothing over the picture
+    pane.Show(FrameWith({{10, 0}}));
+    pane.Paint();
+    ASSERT_EQ(pane.At(84, 371), kHot);
+    EXPECT_FALSE(pane.Display().IsDirty());
+
+    // A new frame in the model alone: the cached picture is stretched again.
+    ASSERT_EQ(pane.Doc().m_Image.SetFrame(FrameWith({{30, 30}}).data()), 1);
+    pane.Paint();
+    EXPECT_EQ(pane.At(84, 371), kHot);
+    EXPECT_EQ(pane.At(244, 131), kCold);
+
+    // A setter makes the next paint render the model's frame, without asking for the paint.
+    const int nUpdates = pane.Owner().m_nUpdates;
+    pane.Display().SetSpan(test::kBackgroundRaw, test::kBackgroundRaw + 10);
+    EXPECT_EQ(pane.Owner().m_nUpdates, nUpdates);
+    pane.Paint();
+    EXPECT_EQ(pane.At(84, 371), kCold);
+    EXPECT_EQ(pane.At(244, 131), kHot);
+
+    // The orientation changes with no setter: rendered again, the half turn puts (30, 30) at the
+    // mirrored block.
+    pane.Doc().m_Image.m_nOrientation = 2;
+    pane.Paint();
+    EXPECT_EQ(pane.At(244, 131), kCold);
+    EXPECT_EQ(pane.At(131, 244), kHot);
+}
+
+TEST(ArrayDisplay, EachOrientationPutsArrayRowZeroWhereItBelongs)
+{
+    // Sensor pixel (10, 0), the block centre where it shows, and the block on the other side.
+    struct Row {
+        int nOrientation;
+        int hotX, hotY;
+        int coldX, coldY;
+    } rows[] = {
+        {0, 84, 371, 84, 4},   // array row 0 at the bottom of the pane
+        {1, 4, 84, 371, 84},   // at the left
+        {2, 291, 4, 291, 371}, // at the top, mirrored
+        {3, 371, 291, 4, 291}, // at the right
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nOrientation);
+        ArrayPane pane;
+        pane.Doc().GetCursor(CKetrasPCDoc::kMaxTempCursor)->marker = false;
+        pane.Doc().m_Image.m_nOrientation = static_cast<uint8_t>(r.nOrientation);
+        pane.Show(FrameWith({{10, 0}}));
+        pane.Paint();
+        EXPECT_EQ(pane.At(r.hotX, r.hotY), kHot);
+        EXPECT_EQ(pane.At(r.coldX, r.coldY), kCold);
+    }
+}
+
+TEST(ArrayDisplay, StretchFillsAPaneOfAnySize)
+{
+    ArrayPane pane(150, 90);
+    pane.Doc().GetCursor(CKetrasPCDoc::kMaxTempCursor)->marker = false;
+    pane.Show(FrameWith({{1, 1}, {45, 45}}));
+    pane.Paint();
+    EXPECT_EQ(pane.Surface().Changed().size(), 150u * 90u);
+    EXPECT_EQ(pane.At(6, 86), kHot) << "near the bottom-left corner";
+    EXPECT_EQ(pane.At(147, 2), kHot) << "near the top-right corner";
+    EXPECT_EQ(pane.At(75, 45), kCold);
+}
+
+TEST(ArrayDisplay, ImageWithoutAFrameIsBlackAndStillRunsTheAlarmAndTheCursors)
+{
+    ArrayPane pane;
+    pane.Doc().m_bAudibleAlarm = true;
+    pane.Doc().m_Image.m_nMaxAlarm = 0; // 0.0 reached by the cursor's 0.0
+    pane.Display().AttachImage(&pane.Doc().m_Image);
+    pane.Paint();
+    EXPECT_GT(CountOf(pane, fw::RGB(0, 0, 0)), 376 * 300);
+    EXPECT_GT(CountOf(pane, fw::RGB(255, 255, 255)), 30) << "the Max Temp cursor at 23, 23";
+    EXPECT_GT(CountOf(pane, kRed), 0) << "the banner";
+    EXPECT_EQ(pane.Sound().m_Calls, (std::vector<std::string>{"nosound.wav"}));
+}
+
+TEST(ArrayDisplay, DrawCalledWhileItRunsIsRefused)
+{
+    ArrayPane pane;
+    pane.Doc().m_bAudibleAlarm = true;
+    std::vector<bool> inner;
+    pane.Sound().m_OnPlay = [&] { inner.push_back(pane.Display().Draw(&pane.DC())); };
+    pane.Show(FrameWithPatch(23, 23));
+    EXPECT_TRUE(pane.Display().Draw(&pane.DC()));
+    EXPECT_EQ(inner, (std::vector<bool>{false}));
+    EXPECT_EQ(pane.Sound().m_Calls.size(), 1u);
+    EXPECT_TRUE(pane.Display().Draw(&pane.DC())) << "not busy afterwards";
+}
+
+TEST(ArrayDisplay, SoundPlaysOnEveryPaintThatFindsTheAlarmWhenAudible)
+{
+    struct Row {
+        const char* what;
+        bool bAudible;
+        uint16_t nMaxAlarm;
+        const char* pszPath;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"no file named", true, 3102, "", {"nosound.wav", "nosound.wav"}},
+        {"the operator's file", true, 3102, "/home/op/alarm.wav", {"/home/op/alarm.wav", "/home/op/alarm.wav"}},
+        {"not audible", false, 3102, "", {}},
+        {"no alarm", true, 3200, "", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ArrayPane pane;
+        pane.Doc().m_bAudibleAlarm = r.bAudible;
+        pane.Doc().m_strWavPath = QString::fromUtf8(r.pszPath);
+        pane.Doc().m_Image.m_nMaxAlarm = r.nMaxAlarm;
+        pane.Show(FrameWithPatch(23, 23));
+        pane.Paint();
+        pane.Paint();
+        EXPECT_EQ(pane.Sound().m_Calls, r.calls);
+    }
+}
+
+TEST(ArrayDisplay, BannerIsRedAcrossTheTopOnlyWhileTheAlarmHolds)
+{
+    for (const bool bAlarm : {true, false}) {
+        SCOPED_TRACE(bAlarm ? "alarm" : "no alarm");
+        ArrayPane pane(400, 300);
+        pane.Doc().m_Image.m_nMaxAlarm = bAlarm ? 2900 : 3000; // a 20 °C image
+        pane.Show(test::Uniform());
+        pane.UseMidSpan(); // no red in the picture
+        pane.Paint();
+        const auto red = pane.Surface().Coloured(kRed);
+        if (!bAlarm) {
+            EXPECT_TRUE(red.empty());
+            continue;
+        }
+        ASSERT_FALSE(red.empty());
+        int left = 400, right = 0, bottom = 0;
+        for (const auto& [x, y] : red) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+        // A 30-pixel font (300 / 10) at the top, centred.
+        EXPECT_LT(bottom, 30);
+        EXPECT_NEAR((left + right) / 2.0, 200.0, 4.0);
+        EXPECT_GT(right - left, 60) << "\"Warning!\"";
+    }
+}
