@@ -43,9 +43,9 @@ cMessageDlg::IconKind cMessageDlg::IconForStyle(MsgIcon nIconStyle)
     }
 }
 
-void cMessageDlg::DoDataExchange(bool)
+void cMessageDlg::DoDataExchange(CDataExchange& dx)
 {
-    m_pIconControl = qobject_cast<QLabel*>(GetDlgItem(res::IDC_MESSAGE_ICON));
+    DDX_Control(dx, res::IDC_MESSAGE_ICON, m_pIconControl);
 }
 
 bool cMessageDlg::OnInitDialog()

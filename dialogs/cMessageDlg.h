@@ -25,7 +25,7 @@ public:
     static IconKind IconForStyle(fw::MsgIcon nIconStyle);
 
     bool OnInitDialog() override;
-    void DoDataExchange(bool bSaveAndValidate) override;
+    void DoDataExchange(fw::CDataExchange& dx) override;
 
     QString m_strText;
     QString m_strCaption;

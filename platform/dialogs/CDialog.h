@@ -1,15 +1,17 @@
 // The dialog base: a modal dialog built from its template, with the framework's OK and Cancel paths,
-// the default button as Windows picks it, and controls found by id.
+// the default button as Windows picks it, and the controls, notifications and data exchange of
+// DialogHost.
 #pragma once
 
-#include "platform/dialogs/DialogBuilder.h"
-#include "platform/framework/CCmdTarget.h"
+#include "platform/dialogs/DialogHost.h"
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace fw {
 
-class CDialog : public QDialog, public CCmdTarget {
+class CDialog : public QDialog, public DialogHost {
 public:
     // Without a parent the dialog belongs to the main window, when there is one.
     CDialog(const DlgTemplate& dlgTemplate, QWidget* pParent);
@@ -20,21 +22,13 @@ public:
     // Builds the controls and runs OnInitDialog without running the dialog (once only).
     bool Create();
 
-    virtual bool OnInitDialog();
-    virtual void DoDataExchange(bool /*bSaveAndValidate*/) {}
-    bool UpdateData(bool bSaveAndValidate = true);
-    // Command 1: data exchange, then the dialog ends with IDOK.
+    // Command 1: data exchange, then the dialog ends with IDOK; a failed exchange keeps it open.
     virtual void OnOK();
     // Command 2 (also Escape and closing the window): the dialog ends with IDCANCEL.
     virtual void OnCancel();
     void EndDialog(int nResult);
 
-    QWidget* GetDlgItem(int nID) const;
-    void SetDlgItemText(int nID, const QString& text);
-    // The control's text; empty when there is no control nID.
-    QString GetDlgItemText(int nID) const;
     void SetWindowText(const QString& text) { setWindowTitle(text); }
-    BaseUnits GetBaseUnits() const { return m_Built.units; }
     // The button Enter presses: the template's default button when it is shown and enabled, else
     // the first shown and enabled push button.
     QPushButton* GetDefaultButton() const;
@@ -45,11 +39,8 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    void OnControlCommand(int nID);
     void ChooseDefaultButton();
 
-    const DlgTemplate& m_Template;
-    BuiltDialog m_Built;
     bool m_bCreated = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/dialogs/DialogBuilder.h"
 
 #include "platform/dialogs/PathStatic.h"
+#include "platform/dialogs/UpDownCtrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,9 +71,16 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
     case DlgControl::DefPushButton:
         return new QPushButton(text, pParent);
     case DlgControl::AutoRadio:
-        return new QRadioButton(text, pParent);
-    case DlgControl::AutoCheck:
-        return new QCheckBox(text, pParent);
+    case DlgControl::AutoCheck: {
+        QAbstractButton* pButton = item.kind == DlgControl::AutoRadio
+                                       ? static_cast<QAbstractButton*>(new QRadioButton(text, pParent))
+                                       : new QCheckBox(text, pParent);
+        if ((item.flags & DLG_LEFTTEXT) != 0)
+            pButton->setLayoutDirection(Qt::RightToLeft);
+        return pButton;
+    }
+    case DlgControl::UpDown:
+        return new UpDownCtrl(pParent);
     }
     return new QWidget(pParent);
 }

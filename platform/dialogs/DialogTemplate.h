@@ -22,7 +22,8 @@ enum class DlgControl {
     PushButton,
     DefPushButton, // the template's default button
     AutoRadio,     // radios up to the next Group item form one exclusive group
-    AutoCheck
+    AutoCheck,
+    UpDown         // two arrow buttons that send steps (UpDownCtrl)
 };
 
 enum DlgItemFlags : unsigned {
@@ -31,7 +32,8 @@ enum DlgItemFlags : unsigned {
     DLG_TABSTOP = 1u << 2,
     DLG_GROUP = 1u << 3,   // starts a new group (radios)
     DLG_READONLY = 1u << 4, // edits
-    DLG_PATHELLIPSIS = 1u << 5 // statics: a path too wide loses characters in the middle, keeping its file name
+    DLG_PATHELLIPSIS = 1u << 5, // statics: a path too wide loses characters in the middle, keeping its file name
+    DLG_LEFTTEXT = 1u << 6      // check boxes and radio buttons: the text left of the box
 };
 
 inline constexpr int IDC_STATIC = -1;
