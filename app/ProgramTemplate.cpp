@@ -1,6 +1,7 @@
 #include "app/ProgramTemplate.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/DocumentDialogSet.h"
 #include "display/CKetrasPCView.h"
 #include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
@@ -12,7 +13,8 @@ fw::DocTemplateClasses ProgramTemplateClasses(const document::S_LinkPaths& linkP
 {
     return {[linkPaths] {
                 return std::make_unique<CKetrasPCDoc>(
-                    std::make_unique<display::DisplaySet>(std::make_unique<fw::SoundEffectPlayer>()), linkPaths);
+                    std::make_unique<display::DisplaySet>(std::make_unique<fw::SoundEffectPlayer>()), linkPaths,
+                    std::chrono::seconds(2), std::make_unique<dialogs::DocumentDialogSet>());
             },
             [] { return std::make_unique<CMainFrame>(); },
             [] { return std::make_unique<CKetrasPCView>(); }};

@@ -14,9 +14,10 @@ CKetrasPCDoc::CKetrasPCDoc(const document::S_LinkPaths& paths, std::chrono::mill
 }
 
 CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
-                           std::chrono::milliseconds rxWaitBound)
+                           std::chrono::milliseconds rxWaitBound, std::unique_ptr<document::DocumentDialogs> pDialogs)
     : m_SysfsRoot(paths.sysfsRoot),
       m_pDisplays(pDisplays ? std::move(pDisplays) : std::make_unique<document::DisplayObjects>()),
+      m_pDialogs(pDialogs ? std::move(pDialogs) : std::make_unique<document::DocumentDialogs>()),
       m_SerialPort(paths.deviceFolder), m_RxBuffer(rxWaitBound)
 {
     MapCommand(res::ID_TOOLS_CONNECT, &CKetrasPCDoc::OnToolsConnectToCamera);
@@ -24,6 +25,8 @@ CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, 
     MapCommand(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnToolsPause);
     MapUpdate(res::ID_TOOLS_PAUSE, &CKetrasPCDoc::OnUpdateToolsPause);
     MapDocumentCommands();
+    MapCommand(res::ID_FILE_PROPERTIES, &CKetrasPCDoc::OnFileProperties);
+    MapCommand(res::ID_TOOLS_LANGUAGE, &CKetrasPCDoc::OnToolsLanguage);
 
     // m_bLive is set before any setting is applied: SetColourMap marks the document modified, which a
     // live document ignores, so it starts unmodified.

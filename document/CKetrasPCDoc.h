@@ -8,6 +8,7 @@
 #pragma once
 
 #include "document/DisplayObjects.h"
+#include "document/DocumentDialogs.h"
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/S_CursorInfo.h"
@@ -48,8 +49,11 @@ public:
     // come from the display layer (none: the document shows nothing).
     explicit CKetrasPCDoc(const document::S_LinkPaths& paths = {},
                           std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
+    // The dialogs of the Properties and Language commands come from the dialogs layer (none: they
+    // show nothing).
     CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
-                 std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
+                 std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2),
+                 std::unique_ptr<document::DocumentDialogs> pDialogs = nullptr);
     // Stops the link first: closes the port and waits for both threads.
     ~CKetrasPCDoc() override;
 
@@ -138,6 +142,9 @@ public:
     void OnUpdateToggleColdMaxCursors(fw::CCmdUI& cmdUI);
     // The rule of every command that needs an image: enabled while the model holds a valid one.
     void OnUpdateNeedsImage(fw::CCmdUI& cmdUI);
+    // The properties of the image, and the language choice, in their dialogs.
+    void OnFileProperties();
+    void OnToolsLanguage();
 
     // Imager link
     void OnToolsConnectToCamera();
@@ -193,6 +200,7 @@ public:
 private:
     // The four display objects; never null. They go before the image they show.
     const std::unique_ptr<document::DisplayObjects> m_pDisplays;
+    const std::unique_ptr<document::DocumentDialogs> m_pDialogs;
     cSerialPort m_SerialPort;
 
 public:

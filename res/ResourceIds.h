@@ -19,4 +19,8 @@ inline constexpr int IDC_ABOUT_PRODUCT = 2057;
 inline constexpr uint32_t IDB_ABOUT = 150;
 inline constexpr const char* kAboutBitmapPath = ":/res/bitmaps/Bitmap150.bmp";
 
+// Language dialog template and its list.
+inline constexpr int IDD_LANGUAGE = 144;
+inline constexpr int IDC_LANGUAGE_LIST = 1053;
+
 } // namespace res

@@ -1,0 +1,13 @@
+// The dialogs of the document's Properties and Language commands, as the document reaches them.
+#pragma once
+
+#include "document/DocumentDialogs.h"
+
+namespace dialogs {
+
+class DocumentDialogSet : public document::DocumentDialogs {
+public:
+    void ShowLanguage() override;
+};
+
+} // namespace dialogs
