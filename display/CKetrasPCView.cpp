@@ -1,7 +1,11 @@
 #include "display/CKetrasPCView.h"
 
+#include "display/cArrayDisplay.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
+#include "platform/gdi/WindowMessages.h"
+
+CKetrasPCView::CKetrasPCView() : m_ImageViewer(this) {}
 
 CKetrasPCDoc* CKetrasPCView::GetDocument() const
 {
@@ -11,7 +15,25 @@ CKetrasPCDoc* CKetrasPCView::GetDocument() const
 void CKetrasPCView::OnInitialUpdate()
 {
     fw::CView::OnInitialUpdate();
+    CKetrasPCDoc* pDoc = GetDocument();
+    if (!m_bViewerCreated && pDoc != nullptr) {
+        m_ImageViewer.SetSunkenBorder(true);
+        m_ImageViewer.Create(QString(), fw::WS_VISIBLE, {0, 0, width(), height()}, this, 1, pDoc->GetArrayDisplay());
+        m_bViewerCreated = true;
+    }
     SetTimer(TIMER_FRAME_READY, TIMER_FRAME_READY_MS);
+    SetTimer(TIMER_REDRAW, TIMER_REDRAW_MS);
+}
+
+void CKetrasPCView::OnUpdate(fw::CView* /*pSender*/, int nHint)
+{
+    if (nHint != HINT_QUIET)
+        m_ImageViewer.update();
+}
+
+void CKetrasPCView::resizeEvent(QResizeEvent* /*pEvent*/)
+{
+    m_ImageViewer.MoveWindow(0, 0, width(), height());
 }
 
 void CKetrasPCView::OnTimer(uint32_t nID)
@@ -29,6 +51,10 @@ void CKetrasPCView::OnTimer(uint32_t nID)
         // Cleared before the refresh: a frame handed over meanwhile raises it again for the next tick.
         if (pDoc->m_bNewFrame.exchange(0) == 1)
             pDoc->RefreshFromImage();
+        break;
+    case TIMER_REDRAW:
+        if (pDoc->TestAndClearRedraw())
+            m_ImageViewer.update();
         break;
     default:
         break;
