@@ -1,33 +1,74 @@
-// The main window's view, for now only as much as the imager link and the live image need: the
-// request and frame timers, and the image display in one viewer filling the view. The program's
-// view with its panes, layout and redraw timer replaces this file.
+// The main window's one view. It draws nothing itself: it hosts the four panes (image, colour bar,
+// span selector, cursor list), each a viewer of one of the document's display objects, and the
+// docked Settings sheet; it lays them out, shows and hides three of them on command, runs the
+// window timers that drive the live image, and turns the document's hints into repaints.
 #pragma once
 
+#include "display/ViewLayout.h"
+#include "display/ViewRepaints.h"
 #include "display/cObjectViewer.h"
 
 #include "platform/framework/CView.h"
+#include "platform/gdi/Geometry.h"
+
+#include <cstdint>
 
 class CKetrasPCDoc;
+class cVisibleObject;
 
 class CKetrasPCView : public fw::CView {
 public:
     CKetrasPCView();
+    ~CKetrasPCView() override;
 
     CKetrasPCDoc* GetDocument() const;
 
-    // Hosts the image display (first call) and starts the frame and redraw timers.
+    // The first call creates the sheet and the panes with the shown flags of the settings; every
+    // call lays out and starts the redraw and frame timers.
     void OnInitialUpdate() override;
-    // Every hint but the quiet one repaints the image.
+    // Repaints the panes the hint names; nothing before the first OnInitialUpdate.
     void OnUpdate(fw::CView* pSender, int nHint) override;
-    // TIMER_SEND_THERMAL: one request, and the timer stops once the port is closed.
+    // TIMER_REDRAW: the panes a span or isotherm change affects, when the document's redraw flag
+    // was set. TIMER_SEND_THERMAL: one request, and the timer stops once the port is closed.
     // TIMER_FRAME_READY: a frame the worker flagged refreshes the document.
-    // TIMER_REDRAW: a span or isotherm change repaints the image.
     void OnTimer(uint32_t nID) override;
+    void OnSize(uint32_t nType, int cx, int cy);
+
+    void RecalcLayout();
+    void ShowPanes();
+    void CreateSettingsSheet();
+
+    // View commands: each shows or hides its pane or the sheet and keeps the setting.
+    void OnViewCursorList();
+    void OnUpdateViewCursorList(fw::CCmdUI& cmdUI);
+    void OnViewSpanControl();
+    void OnUpdateViewSpanControl(fw::CCmdUI& cmdUI);
+    void OnViewSettings();
+    void OnUpdateViewSettings(fw::CCmdUI& cmdUI);
+
+    // The pane's viewer window.
+    cObjectViewer& GetPaneViewer(ViewPane pane);
+    // The panes and the sheet as the view placed them last.
+    const S_ViewLayout& GetLayout() const { return m_Layout; }
+    bool IsInitialised() const { return m_bInitialised; }
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    // The display object the document has for the pane; null while it has none.
+    cVisibleObject* PaneObject(ViewPane pane) const;
+    void InvalidatePanes(const S_PaneRepaints& repaints);
+    bool HasSheet() const { return false; }
+
+    fw::CRect m_rcSheet;
     cObjectViewer m_ImageViewer;
-    bool m_bViewerCreated = false;
+    cObjectViewer m_ColourBarViewer;
+    cObjectViewer m_SpanViewer;
+    cObjectViewer m_CursorListViewer;
+    bool m_bInitialised = false;
+    uint8_t m_bCursorList = 1;
+    uint8_t m_bSpanControl = 0;
+    uint8_t m_bSettings = 0;
+    S_ViewLayout m_Layout;
 };

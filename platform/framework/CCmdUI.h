@@ -26,6 +26,8 @@ public:
     virtual void Apply() {}
 
     const uint32_t m_nID;
+    // False for items that stay enabled without a handler (status-bar panes).
+    bool m_bDisableIfNoHandler = true;
     bool m_bEnabled = true;
     bool m_bEnableChanged = false;
     bool m_bContinueRouting = false;

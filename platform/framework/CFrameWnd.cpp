@@ -2,6 +2,7 @@
 
 #include "platform/framework/ActionCmdUI.h"
 #include "platform/framework/CDocument.h"
+#include "platform/framework/CStatusBar.h"
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CommandRouter.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace fw {
 
@@ -27,6 +29,8 @@ CFrameWnd::CFrameWnd()
     MapCommand(ID_VIEW_TOOLBAR, [this] { OnBarCheck(ID_VIEW_TOOLBAR); });
     MapUpdate(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu);
     MapUpdate(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu);
+    for (uint32_t nID : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+        MapUpdate(nID, &CFrameWnd::OnUpdateKeyIndicator);
     m_pIdle = std::make_unique<IdleUpdater>([this] { OnIdleUpdateCmdUI(); });
 }
 
@@ -89,7 +93,7 @@ bool CFrameWnd::LoadMenu(uint32_t nIDMenu)
         m_bMenuOpen = false;
         ShowIdleMessage();
     };
-    hooks.onHovered = [this](QAction* pAction) { SetMessageText(GetMessageString(CommandIdOf(pAction))); };
+    hooks.onHovered = [this](QAction* pAction) { SetMessageText(CommandIdOf(pAction)); };
     BuildMenuBar(menuBar(), entries, hooks);
     return true;
 }
@@ -103,6 +107,11 @@ void CFrameWnd::SetMessageBar(QStatusBar* pBar)
 {
     m_pMessageBar = pBar;
     ShowIdleMessage();
+}
+
+void CFrameWnd::SetKeyLockState(const KeyLockState* pState)
+{
+    m_pKeyLocks = pState != nullptr ? pState : &SystemKeyLockState();
 }
 
 void CFrameWnd::AddIdleAction(QAction* pAction)
@@ -162,6 +171,8 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         ActionCmdUI cmdUI(pAction.data());
         UpdateCmdUI(cmdUI);
     }
+    if (auto* pStatusBar = dynamic_cast<CStatusBar*>(m_pMessageBar))
+        pStatusBar->OnUpdateCmdUI(*this);
 }
 
 QString CFrameWnd::GetMessageString(uint32_t nID) const
@@ -171,6 +182,11 @@ QString CFrameWnd::GetMessageString(uint32_t nID) const
     const QString prompt = LoadResourceString(nID);
     const qsizetype nBreak = prompt.indexOf(QLatin1Char('\n'));
     return nBreak < 0 ? prompt : prompt.left(nBreak);
+}
+
+void CFrameWnd::SetMessageText(uint32_t nID)
+{
+    SetMessageText(GetMessageString(nID));
 }
 
 void CFrameWnd::SetMessageText(const QString& text)
@@ -205,6 +221,32 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI& cmdUI)
     }
     // Visible in the frame's sense: shown unless hidden, also while the frame itself is hidden.
     cmdUI.SetCheck(it->second->isVisibleTo(this) ? 1 : 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI& cmdUI)
+{
+    const KeyLock lock = cmdUI.m_nID == ID_INDICATOR_CAPS ? KeyLock::Caps
+                         : cmdUI.m_nID == ID_INDICATOR_NUM ? KeyLock::Num
+                                                           : KeyLock::Scroll;
+    cmdUI.Enable(m_pKeyLocks->IsOn(lock));
+}
+
+bool CFrameWnd::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::StatusTip) {
+        SetMessageText(static_cast<QStatusTipEvent*>(pEvent)->tip());
+        return true;
+    }
+    return QMainWindow::event(pEvent);
+}
+
+void CFrameWnd::showEvent(QShowEvent* pEvent)
+{
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        OnIdleUpdateCmdUI();
+    }
+    QMainWindow::showEvent(pEvent);
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* pEvent)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/framework/CCmdTarget.h"
+#include "platform/os/KeyLockState.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,8 +43,11 @@ public:
 
     // The control bar that commands ID_VIEW_STATUS_BAR and ID_VIEW_TOOLBAR show and hide.
     void RegisterControlBar(uint32_t nID, QWidget* pBar);
-    // The status bar that shows command prompts and the idle message.
+    // The status bar that shows command prompts and the idle message; a CStatusBar also gets its
+    // panes updated at idle time.
     void SetMessageBar(QStatusBar* pBar);
+    // Where the key indicators read the keyboard locks; the system's unless set.
+    void SetKeyLockState(const KeyLockState* pState);
     // Toolbar actions and other items updated when the event loop goes idle.
     void AddIdleAction(QAction* pAction);
 
@@ -56,6 +60,13 @@ public:
     // Updates every item of one popup of the menu.
     void UpdateMenu(QMenu* pMenu) const;
 
+    // The status-bar text of a command: its prompt up to the line break.
+    virtual QString GetMessageString(uint32_t nID) const;
+    // Shows a text in the message pane; an empty text shows the idle message.
+    void SetMessageText(const QString& text);
+    // Shows the prompt of a command; the idle message for id 0 or a command without a prompt.
+    void SetMessageText(uint32_t nID);
+
     // Sends every view of the document its initial update.
     void InitialUpdateFrame(CDocument* pDoc);
 
@@ -63,17 +74,20 @@ protected:
     // Window creation; 0 on success, -1 to fail. The base creates the client area (OnCreateClient).
     virtual int OnCreate(CCreateContext* pContext);
     virtual bool OnCreateClient(CCreateContext* pContext);
-    // The idle update: the idle items and the message bar. Derived frames add their panes.
+    // The idle update: the idle items and the status bar's panes. Also runs once just before the
+    // window is first shown, so no pane shows its sizing text.
     virtual void OnIdleUpdateCmdUI();
-    // The status-bar text of a command: its prompt up to the line break.
-    virtual QString GetMessageString(uint32_t nID) const;
-    void SetMessageText(const QString& text);
 
     void closeEvent(QCloseEvent* pEvent) override;
+    // Status tips of menu items and buttons: a tip in the message pane, the idle message when the
+    // tip is empty (the pointer left, the menu closed).
+    bool event(QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     void OnBarCheck(uint32_t nID);
     void OnUpdateControlBarMenu(CCmdUI& cmdUI);
+    void OnUpdateKeyIndicator(CCmdUI& cmdUI);
     void ShowIdleMessage();
 
     CView* m_pView = nullptr;
@@ -81,7 +95,9 @@ private:
     QStatusBar* m_pMessageBar = nullptr;
     std::vector<QPointer<QAction>> m_IdleActions;
     std::unique_ptr<IdleUpdater> m_pIdle;
+    const KeyLockState* m_pKeyLocks = &SystemKeyLockState();
     bool m_bMenuOpen = false;
+    bool m_bShownOnce = false;
 };
 
 } // namespace fw

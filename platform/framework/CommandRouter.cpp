@@ -16,7 +16,7 @@ void CommandRouter::Update(std::span<CCmdTarget* const> route, CCmdUI& cmdUI)
         if (pTarget != nullptr && pTarget->DispatchUpdate(cmdUI))
             break;
     if (!cmdUI.m_bEnableChanged) {
-        cmdUI.m_bEnabled = IsHandled(route, cmdUI.m_nID);
+        cmdUI.m_bEnabled = !cmdUI.m_bDisableIfNoHandler || IsHandled(route, cmdUI.m_nID);
         cmdUI.m_bEnableChanged = true;
     }
 }

@@ -10,7 +10,8 @@ namespace fw {
 class CommandRouter {
 public:
     // The first target with an update handler for the item decides; an item that no update handler
-    // enables or disables is enabled exactly when some target of the route handles its command.
+    // enables or disables is enabled exactly when some target of the route handles its command (or
+    // always, when the item says so).
     static void Update(std::span<CCmdTarget* const> route, CCmdUI& cmdUI);
 
     // Checks the item's update rule once more, then runs the first handler of the route.

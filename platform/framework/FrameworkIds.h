@@ -5,6 +5,9 @@
 
 namespace fw {
 
+// A separator of a toolbar, and the status bar's message pane.
+inline constexpr uint32_t ID_SEPARATOR = 0;
+
 // Commands the framework itself knows.
 inline constexpr uint32_t ID_FILE_OPEN = 57601;
 inline constexpr uint32_t ID_FILE_SAVE = 57603;
@@ -14,6 +17,10 @@ inline constexpr uint32_t ID_APP_ABOUT = 57664;
 inline constexpr uint32_t ID_APP_EXIT = 57665;
 inline constexpr uint32_t ID_VIEW_TOOLBAR = 59392;
 inline constexpr uint32_t ID_VIEW_STATUS_BAR = 59393;
+
+// Child ids of the frame's control bars: the same as the commands that show and hide them.
+inline constexpr uint32_t AFX_IDW_TOOLBAR = ID_VIEW_TOOLBAR;
+inline constexpr uint32_t AFX_IDW_STATUS_BAR = ID_VIEW_STATUS_BAR;
 
 // Status-bar indicators of the keyboard locks.
 inline constexpr uint32_t ID_INDICATOR_CAPS = 59137;
