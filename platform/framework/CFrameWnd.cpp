@@ -93,8 +93,17 @@ bool CFrameWnd::LoadMenu(uint32_t nIDMenu)
         m_bMenuOpen = false;
         ShowIdleMessage();
     };
-    hooks.onHovered = [this](QAction* pAction) { SetMessageText(CommandIdOf(pAction)); };
+    hooks.onHovered = [this](QAction* pAction) {
+        // The prompt of the resource source in use now.
+        if (const uint32_t nID = CommandIdOf(pAction); nID != 0)
+            pAction->setStatusTip(GetMessageString(nID));
+        SetMessageText(CommandIdOf(pAction));
+    };
     BuildMenuBar(menuBar(), entries, hooks);
+    // The prompts as status tips: a highlighted item shows its prompt however it was reached.
+    for (QAction* pAction : menuBar()->findChildren<QAction*>())
+        if (const uint32_t nID = CommandIdOf(pAction); nID != 0)
+            pAction->setStatusTip(GetMessageString(nID));
     return true;
 }
 

@@ -1,0 +1,251 @@
+// The view as a widget: its panes after the first update, the timers' work, which panes a hint
+// repaints, and the view commands that show and hide panes.
+#include "display/CKetrasPCView.h"
+#include "document/CKetrasPCDoc.h"
+#include "document/ViewIds.h"
+#include "platform/framework/CCmdUI.h"
+#include "tests/document/DocumentSupport.h"
+#include "tools/imager_sim/FrameEncoder.h"
+#include "tools/imager_sim/Scene.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr std::array kPanes = {ViewPane::Image, ViewPane::ColourBar, ViewPane::Span, ViewPane::CursorList};
+
+// A view that counts the document's updates.
+class CountingView : public CKetrasPCView {
+public:
+    void OnUpdate(fw::CView* pSender, int nHint) override
+    {
+        ++m_nUpdates;
+        CKetrasPCView::OnUpdate(pSender, nHint);
+    }
+    int m_nUpdates = 0;
+};
+
+// Counts the paints of each pane.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(CKetrasPCView& view)
+    {
+        for (ViewPane pane : kPanes) {
+            QWidget* pViewer = &view.GetPaneViewer(pane);
+            m_Panes[pViewer] = pane;
+            pViewer->installEventFilter(this);
+        }
+    }
+    // The panes painted since the last call.
+    std::map<ViewPane, int> Take()
+    {
+        QApplication::processEvents();
+        return std::exchange(m_Paints, {});
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_Paints[m_Panes[static_cast<QWidget*>(pWatched)]];
+        return false;
+    }
+
+private:
+    std::map<QWidget*, ViewPane> m_Panes;
+    std::map<ViewPane, int> m_Paints;
+};
+
+std::map<ViewPane, int> Painted(std::initializer_list<ViewPane> panes)
+{
+    std::map<ViewPane, int> painted;
+    for (ViewPane pane : panes)
+        painted[pane] = 1;
+    return painted;
+}
+
+int CheckOf(CKetrasPCView& view, void (CKetrasPCView::*update)(fw::CCmdUI&))
+{
+    fw::CCmdUI cmdUI(0);
+    (view.*update)(cmdUI);
+    return cmdUI.m_nCheck.value_or(-1);
+}
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_App.app.m_bSpanControl = true;
+        m_pDoc = std::make_unique<CKetrasPCDoc>();
+        m_pDoc->AddView(&m_View);
+        m_View.resize(1000, 700);
+    }
+    void TearDown() override { m_pDoc->RemoveView(&m_View); }
+
+    // Shown, laid out and painted once.
+    void Show()
+    {
+        m_View.OnInitialUpdate();
+        m_View.show();
+        QApplication::processEvents();
+    }
+
+    QRect Geometry(ViewPane pane) { return m_View.GetPaneViewer(pane).geometry(); }
+    bool Visible(ViewPane pane) { return m_View.GetPaneViewer(pane).isVisible(); }
+
+    test::TestApp m_App;
+    CountingView m_View;
+    std::unique_ptr<CKetrasPCDoc> m_pDoc;
+};
+
+} // namespace
+
+TEST_F(ViewTest, TheFirstUpdateMakesFourPanesLaidOutWithTheStoredFlagsAndStartsTheTimers)
+{
+    EXPECT_TRUE(m_View.findChildren<cObjectViewer*>().isEmpty()) << "no pane windows before the first update";
+    Show();
+    EXPECT_EQ(m_View.findChildren<cObjectViewer*>().size(), 4);
+    EXPECT_TRUE(m_View.IsTimerRunning(TIMER_REDRAW));
+    EXPECT_TRUE(m_View.IsTimerRunning(TIMER_FRAME_READY));
+    EXPECT_FALSE(m_View.IsTimerRunning(TIMER_SEND_THERMAL)) << "started by Connect only";
+    EXPECT_EQ(CheckOf(m_View, &CKetrasPCView::OnUpdateViewSpanControl), 1) << "from the settings";
+    EXPECT_EQ(CheckOf(m_View, &CKetrasPCView::OnUpdateViewCursorList), 1);
+    EXPECT_EQ(CheckOf(m_View, &CKetrasPCView::OnUpdateViewSettings), 0);
+    for (ViewPane pane : kPanes)
+        EXPECT_TRUE(Visible(pane)) << static_cast<int>(pane);
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(208, 0, 600, 600));
+    EXPECT_EQ(Geometry(ViewPane::ColourBar), QRect(812, 0, 65, 600));
+    EXPECT_EQ(Geometry(ViewPane::Span), QRect(0, 600, 1000, 100));
+    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(4, 0, 200, 600));
+
+    // Again: nothing new, the settings not read again, the layout follows the size.
+    m_App.app.m_bSpanControl = false;
+    m_View.resize(1200, 700);
+    m_View.OnInitialUpdate();
+    EXPECT_EQ(m_View.findChildren<cObjectViewer*>().size(), 4);
+    EXPECT_EQ(CheckOf(m_View, &CKetrasPCView::OnUpdateViewSpanControl), 1);
+    EXPECT_EQ(Geometry(ViewPane::Span), QRect(0, 600, 1200, 100));
+}
+
+TEST_F(ViewTest, ANegativePaneHeightBecomesAnEmptyWindow)
+{
+    m_View.resize(500, 80); // the span pane shown and less than 100 high
+    Show();
+    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(4, 0, 200, 0));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(208, 0, 235, 235));
+}
+
+TEST_F(ViewTest, TheFrameTimerAppliesAFlaggedFrameOnce)
+{
+    Show();
+    m_pDoc->m_Image.m_nEmissivity = 100;
+    const sim::SceneOptions scene{38.0, 30, 12};
+    const sim::FrameBytes frame = sim::EncodeFrame(sim::MakeScene(scene));
+    m_pDoc->AppendReceivedData(frame.data(), static_cast<int>(frame.size()));
+    m_pDoc->ProcessReceivedData();
+    ASSERT_EQ(m_pDoc->m_bNewFrame.load(), 1);
+
+    m_View.m_nUpdates = 0;
+    m_View.OnTimer(TIMER_FRAME_READY);
+    EXPECT_EQ(m_pDoc->m_bNewFrame.load(), 0);
+    EXPECT_EQ(m_View.m_nUpdates, 1);
+    const S_CursorInfo& maxTemp = *m_pDoc->GetCursor(CKetrasPCDoc::kMaxTempCursor);
+    EXPECT_TRUE(sim::InHotSpot(scene, maxTemp.x, maxTemp.y));
+    EXPECT_NEAR(maxTemp.temperature, 38.0, 0.1);
+
+    m_View.OnTimer(TIMER_FRAME_READY);
+    EXPECT_EQ(m_View.m_nUpdates, 1) << "no new frame: no refresh";
+}
+
+TEST_F(ViewTest, TheRequestTimerStopsItselfOnceThePortIsClosed)
+{
+    Show();
+    m_View.SetTimer(TIMER_SEND_THERMAL, TIMER_SEND_THERMAL_MS);
+    m_View.OnTimer(TIMER_SEND_THERMAL);
+    EXPECT_FALSE(m_View.IsTimerRunning(TIMER_SEND_THERMAL));
+    EXPECT_TRUE(m_View.IsTimerRunning(TIMER_REDRAW));
+    EXPECT_TRUE(m_View.IsTimerRunning(TIMER_FRAME_READY));
+}
+
+TEST_F(ViewTest, TheRedrawTimerRepaintsOnlyAfterTheRedrawFlagWasSet)
+{
+    Show();
+    PaintCounter paints(m_View);
+    paints.Take();
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_TRUE(paints.Take().empty());
+
+    m_pDoc->m_lRedraw.store(1);
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_pDoc->m_lRedraw.load(), 0);
+    EXPECT_EQ(paints.Take(), Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span}));
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_TRUE(paints.Take().empty()) << "once per setting of the flag";
+}
+
+TEST_F(ViewTest, HintsRepaintTheirPanesAndNothingBeforeTheFirstUpdate)
+{
+    m_View.OnUpdate(nullptr, HINT_ALL); // no panes yet: nothing happens
+    Show();
+    PaintCounter paints(m_View);
+    paints.Take();
+    const struct {
+        int nHint;
+        std::map<ViewPane, int> painted;
+    } rows[] = {
+        {HINT_ALL, Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span, ViewPane::CursorList})},
+        {HINT_CURSORS, Painted({ViewPane::Image, ViewPane::CursorList})},
+        {HINT_REFRESH, Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span, ViewPane::CursorList})},
+        {3, Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span, ViewPane::CursorList})},
+        {HINT_QUIET, {}},
+    };
+    for (const auto& row : rows) {
+        m_View.OnUpdate(nullptr, row.nHint);
+        EXPECT_EQ(paints.Take(), row.painted) << "hint " << row.nHint;
+    }
+}
+
+TEST_F(ViewTest, TheViewCommandsShowAndHideTheirPaneKeepTheSettingAndLayOutAgain)
+{
+    Show();
+    struct Row {
+        const char* name;
+        void (CKetrasPCView::*command)();
+        void (CKetrasPCView::*update)(fw::CCmdUI&);
+        bool CKetrasPCApp::*setting;
+    } rows[] = {
+        {"cursor list", &CKetrasPCView::OnViewCursorList, &CKetrasPCView::OnUpdateViewCursorList,
+         &CKetrasPCApp::m_bCursorList},
+        {"span control", &CKetrasPCView::OnViewSpanControl, &CKetrasPCView::OnUpdateViewSpanControl,
+         &CKetrasPCApp::m_bSpanControl},
+        {"settings", &CKetrasPCView::OnViewSettings, &CKetrasPCView::OnUpdateViewSettings,
+         &CKetrasPCApp::m_bSettings},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int nBefore = CheckOf(m_View, row.update);
+        (m_View.*row.command)();
+        EXPECT_EQ(CheckOf(m_View, row.update), 1 - nBefore);
+        EXPECT_EQ(m_App.app.*row.setting, nBefore == 0);
+        (m_View.*row.command)();
+        EXPECT_EQ(CheckOf(m_View, row.update), nBefore);
+        EXPECT_EQ(m_App.app.*row.setting, nBefore != 0);
+    }
+
+    // Hiding the cursor list moves the image to the left edge at once; the span pane frees its room.
+    m_View.OnViewCursorList();
+    EXPECT_FALSE(Visible(ViewPane::CursorList));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(0, 0, 600, 600));
+    m_View.OnViewSpanControl();
+    EXPECT_FALSE(Visible(ViewPane::Span));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(0, 0, 700, 700));
+    EXPECT_EQ(Geometry(ViewPane::ColourBar), QRect(704, 0, 65, 700));
+    m_View.OnViewCursorList();
+    EXPECT_TRUE(Visible(ViewPane::CursorList));
+    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(4, 0, 200, 700));
+}
