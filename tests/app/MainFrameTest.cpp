@@ -1,0 +1,325 @@
+// The program's main window as the operator meets it: menu 182, toolbar 182 and the status panes,
+// with the program's own document and view, against the simulated imager.
+#include "app/CKetrasPCApp.h"
+#include "app/CMainFrame.h"
+#include "display/CKetrasPCView.h"
+#include "document/CKetrasPCDoc.h"
+#include "document/ViewIds.h"
+#include "platform/framework/ActionCmdUI.h"
+#include "platform/framework/CStatusBar.h"
+#include "platform/framework/CToolBar.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/os/KeyLockState.h"
+#include "res/CommandIds.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/RecordingMessageSink.h"
+#include "tests/support/TempDir.h"
+#include "tools/imager_sim/ImagerSimulator.h"
+#include "tools/imager_sim/SysfsFixture.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct NoKeyLocks : fw::KeyLockState {
+    bool IsOn(fw::KeyLock) const override { return false; }
+};
+
+// The program's application, main frame, document and view, with the simulated imager as ttyACM0.
+class MainFrameTest : public ::testing::Test {
+protected:
+    MainFrameTest() : m_Fixture(m_Dir.Path()) {}
+
+    void SetUp() override
+    {
+        m_pImager.emplace(m_Scene);
+        m_Fixture.AddImager("ttyACM0", m_pImager->SlavePath());
+        m_App.SetMessageSink(&m_Sink);
+        m_App.SetProfileRoot(QtPath(m_Root.Path()));
+        m_App.SetArguments({});
+        const S_LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
+        m_App.SetTemplateClasses({[paths] { return std::make_unique<CKetrasPCDoc>(paths); },
+                                  [] { return std::make_unique<CMainFrame>(); },
+                                  [] { return std::make_unique<CKetrasPCView>(); }});
+        ASSERT_TRUE(m_App.InitInstance());
+        m_pFrame = dynamic_cast<CMainFrame*>(m_App.m_pMainWnd);
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pFrame->SetKeyLockState(&m_KeyLocks);
+        m_pView = static_cast<CKetrasPCView*>(m_pFrame->GetActiveView());
+        m_pDoc = m_pView->GetDocument();
+        m_pDoc->m_Image.m_nEmissivity = 100; // the simulator's temperatures are a black body's
+    }
+
+    void TearDown() override
+    {
+        if (m_pFrame != nullptr)
+            m_App.ExitInstance();
+    }
+
+    std::string Pane(uint32_t nID) const
+    {
+        const fw::CStatusBar& bar = *m_pFrame->GetStatusBar();
+        return bar.GetShownText(bar.CommandToIndex(nID)).toStdString();
+    }
+
+    QAction* MenuItem(uint32_t nID) const
+    {
+        for (QAction* pTop : m_pFrame->menuBar()->actions())
+            for (QAction* pItem : pTop->menu()->actions())
+                if (fw::CommandIdOf(pItem) == nID)
+                    return pItem;
+        return nullptr;
+    }
+    // Opens the item's popup, as the operator does before choosing.
+    void OpenMenuOf(QAction* pItem) const
+    {
+        for (QAction* pTop : m_pFrame->menuBar()->actions())
+            if (pTop->menu()->actions().contains(pItem))
+                emit pTop->menu()->aboutToShow();
+    }
+
+    // A frame of the scene through the link's own path, applied by the frame timer.
+    void TakeFrame(const sim::SceneOptions& scene)
+    {
+        const sim::FrameBytes frame = sim::EncodeFrame(sim::MakeScene(scene));
+        m_pDoc->AppendReceivedData(frame.data(), static_cast<int>(frame.size()));
+        m_pDoc->ProcessReceivedData();
+        m_pView->OnTimer(TIMER_FRAME_READY);
+    }
+
+    const sim::SceneOptions m_Scene{38.2, 30, 12};
+    TempDir m_Dir;
+    sim::SysfsFixture m_Fixture;
+    std::optional<sim::ImagerSimulator> m_pImager;
+    TempDir m_Root;
+    RecordingMessageSink m_Sink;
+    NoKeyLocks m_KeyLocks;
+    CKetrasPCApp m_App;
+    CMainFrame* m_pFrame = nullptr;
+    CKetrasPCView* m_pView = nullptr;
+    CKetrasPCDoc* m_pDoc = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, TheConnectionPaneFollowsConnectDisconnectAndAHangUp)
+{
+    // Updated before the window was first shown: no sizing strings.
+    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Disconnected");
+    EXPECT_EQ(Pane(res::ID_INDICATOR_ISOTHERM_DIFF), "");
+    EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_POINT), "");
+    EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_TEMP), "");
+    const fw::CStatusBar& bar = *m_pFrame->GetStatusBar();
+    EXPECT_EQ(bar.GetCount(), 8);
+    EXPECT_EQ(bar.GetPaneWidth(1), 100);
+    EXPECT_EQ(bar.GetPaneWidth(2), 100);
+    EXPECT_EQ(bar.GetItemID(5), fw::ID_INDICATOR_CAPS);
+    EXPECT_EQ(bar.GetItemID(7), fw::ID_INDICATOR_SCRL);
+
+    ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_CONNECT));
+    RunEventLoop(250);
+    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Connected");
+    ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_DISCONNECT));
+    RunEventLoop(250);
+    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Disconnected");
+
+    ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_CONNECT));
+    RunEventLoop(250);
+    ASSERT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Connected");
+    m_pImager->HangUp();
+    ASSERT_TRUE(sim::ImagerSimulator::WaitUntil([&] { return !m_pDoc->GetSerialPort().IsOpen(); }));
+    RunEventLoop(250);
+    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Disconnected");
+}
+
+TEST_F(MainFrameTest, TheHoverPanesShowThePixelAndItsTemperatureInTheDisplayUnit)
+{
+    TakeFrame({36.54, 12, 30});
+    m_pDoc->SetHoverPoint(12, 30);
+    const struct {
+        int nUnits;
+        const char* temperature;
+    } rows[] = {{0, "36.5 \u00B0C"}, {1, "97.7 \u00B0F"}, {2, "309.7 K"}};
+    for (const auto& row : rows) {
+        m_pDoc->SetUnits(row.nUnits);
+        RunEventLoop(250);
+        EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_POINT), "X 12 Y 30");
+        EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_TEMP), row.temperature);
+    }
+    m_pDoc->ClearHoverPoint(); // the mouse left the image
+    RunEventLoop(250);
+    EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_POINT), "");
+    EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_TEMP), "");
+}
+
+TEST_F(MainFrameTest, TheDifferencePaneShowsOnlyWhileBothIsothermBandsAreOn)
+{
+    m_pDoc->m_Image.SetIsotherms({2900, 2910, 3000, 3011});
+    const struct {
+        int nMode;
+        const char* text;
+    } rows[] = {{3, "Diff 10.0 \u00B0C"}, {1, ""}, {2, ""}, {0, ""}};
+    for (const auto& row : rows) {
+        m_pDoc->m_nIsothermMode = row.nMode;
+        RunEventLoop(250);
+        EXPECT_EQ(Pane(res::ID_INDICATOR_ISOTHERM_DIFF), row.text) << "mode " << row.nMode;
+    }
+}
+
+TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFollow)
+{
+    const auto viewCheck = [this](void (CKetrasPCView::*update)(fw::CCmdUI&)) {
+        fw::CCmdUI cmdUI(0);
+        (m_pView->*update)(cmdUI);
+        return cmdUI.m_nCheck.value_or(-1) == 1;
+    };
+    struct Row {
+        uint32_t nID;
+        bool bOnToolbar;
+        std::function<bool()> state; // what the command changes
+    };
+    const Row rows[] = {
+        {res::ID_TOOLS_CONNECT, true, [this] { return m_pDoc->GetSerialPort().IsOpen(); }},
+        {res::ID_TOOLS_PAUSE, true, [this] { return m_pDoc->m_bPaused.load() == 1; }},
+        {res::ID_VIEW_SETTINGS, true, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSettings); }},
+        {res::ID_VIEW_CURSOR_LIST, true, [&] { return !viewCheck(&CKetrasPCView::OnUpdateViewCursorList); }},
+        {res::ID_VIEW_SPAN_CONTROL, true, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSpanControl); }},
+        {fw::ID_VIEW_STATUS_BAR, false, [this] { return m_pFrame->GetStatusBar()->isHidden(); }},
+        {res::ID_TOOLS_DISCONNECT, true, [this] { return !m_pDoc->GetSerialPort().IsOpen(); }},
+    };
+    m_pFrame->show();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nID);
+        QAction* pItem = MenuItem(row.nID);
+        ASSERT_NE(pItem, nullptr);
+        OpenMenuOf(pItem);
+        ASSERT_TRUE(pItem->isEnabled());
+        EXPECT_FALSE(row.state());
+        pItem->trigger();
+        EXPECT_TRUE(row.state()) << "from the menu";
+        OpenMenuOf(pItem);
+        if (pItem->isCheckable())
+            EXPECT_EQ(pItem->isChecked(), row.nID != res::ID_VIEW_CURSOR_LIST && row.nID != fw::ID_VIEW_STATUS_BAR);
+
+        QAction* pButton = m_pFrame->GetToolBar()->FindAction(row.nID);
+        EXPECT_EQ(pButton != nullptr, row.bOnToolbar);
+        if (pButton == nullptr || row.nID == res::ID_TOOLS_CONNECT || row.nID == res::ID_TOOLS_DISCONNECT) {
+            pItem->trigger(); // back, for the next row
+            continue;
+        }
+        RunEventLoop(250);
+        EXPECT_EQ(pButton->isChecked(), row.nID != res::ID_VIEW_CURSOR_LIST) << "the button follows the command";
+        pButton->trigger();
+        EXPECT_FALSE(row.state()) << "from the toolbar";
+        RunEventLoop(250);
+        EXPECT_EQ(pButton->isChecked(), row.nID == res::ID_VIEW_CURSOR_LIST);
+    }
+
+    QAction* pExit = MenuItem(fw::ID_APP_EXIT);
+    OpenMenuOf(pExit);
+    pExit->trigger();
+    EXPECT_FALSE(m_pFrame->isVisible());
+}
+
+TEST_F(MainFrameTest, HidingTheStatusBarGivesTheViewItsRoom)
+{
+    m_pFrame->show();
+    RunEventLoop(50);
+    const int nHeight = m_pView->height();
+    ASSERT_TRUE(m_pFrame->OnCommand(fw::ID_VIEW_STATUS_BAR));
+    RunEventLoop(50);
+    EXPECT_GT(m_pView->height(), nHeight);
+    EXPECT_EQ(m_pView->GetLayout().rcSpan.bottom, m_pView->height()) << "laid out again";
+    ASSERT_TRUE(m_pFrame->OnCommand(fw::ID_VIEW_STATUS_BAR));
+    RunEventLoop(50);
+    EXPECT_EQ(m_pView->height(), nHeight);
+}
+
+TEST_F(MainFrameTest, TheToolbarHasTwelveButtonsInSixGroups)
+{
+    std::vector<uint32_t> items;
+    for (QAction* pAction : m_pFrame->GetToolBar()->actions())
+        items.push_back(pAction->isSeparator() ? fw::ID_SEPARATOR : fw::CommandIdOf(pAction));
+    const std::vector<uint32_t> expected = {32811, 32827, 0, 32836, 0, 32831, 32779, 32813, 0, 32832, 0,
+                                            32797, 32798, 0, 32823, 32824, 0, 57664};
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(m_pFrame->GetToolBar()->iconSize(), QSize(16, 15));
+    EXPECT_EQ(m_pFrame->GetToolBar()->FindAction(res::ID_TOOLS_PAUSE)->toolTip().toStdString(), "Pause");
+    EXPECT_EQ(m_pFrame->GetToolBar()->FindAction(res::ID_TOOLS_PAUSE)->statusTip().toStdString(), "Pause the image");
+}
+
+namespace {
+
+QString TestLibrary()
+{
+    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX Testlang.so");
+}
+
+// Starts with the test library as language 2: its tag is "FRENCH".
+class FrenchApp : public CKetrasPCApp {
+public:
+    bool LoadLanguageLibrary() override { return LoadLanguageLibraryFor(2); }
+};
+
+} // namespace
+
+TEST(MainFrameLanguage, ALibrarysMenuReplacesTheProgramsWhileToolbarAndIndicatorsStayTheProgramsOwn)
+{
+    TempDir folder;
+    ASSERT_TRUE(QFile::copy(TestLibrary(), QtPath(folder.File("HVX French.so"))));
+    TempDir root;
+    RecordingMessageSink sink;
+    FrenchApp app;
+    app.SetMessageSink(&sink);
+    app.SetProfileRoot(QtPath(root.Path()));
+    app.SetProgramFolder(QtPath(folder.Path()));
+    app.SetArguments({});
+    ASSERT_TRUE(app.InitInstance());
+    auto* pFrame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+    ASSERT_NE(pFrame, nullptr);
+
+    QStringList menu;
+    for (QAction* pTop : pFrame->menuBar()->actions()) {
+        menu << pTop->text();
+        for (QAction* pItem : pTop->menu()->actions())
+            menu << pItem->text();
+    }
+    EXPECT_EQ(menu, (QStringList{"&Fichier", "&Quitter"}));
+    EXPECT_EQ(pFrame->GetToolBar()->FindAction(res::ID_TOOLS_PAUSE)->statusTip().toStdString(), "Pause the image");
+    const fw::CStatusBar& bar = *pFrame->GetStatusBar();
+    EXPECT_EQ(bar.GetCount(), 8) << "the indicator strings are the program's";
+
+    // The library's temperature format does not fit: the program's own is used; its difference fits.
+    auto* pDoc = static_cast<CKetrasPCView*>(pFrame->GetActiveView())->GetDocument();
+    pDoc->m_Image.m_nEmissivity = 100;
+    const sim::FrameBytes frame = sim::EncodeFrame(sim::MakeScene({36.54, 12, 30}));
+    pDoc->AppendReceivedData(frame.data(), static_cast<int>(frame.size()));
+    pDoc->ProcessReceivedData();
+    static_cast<CKetrasPCView*>(pFrame->GetActiveView())->OnTimer(TIMER_FRAME_READY);
+    pDoc->SetHoverPoint(12, 30);
+    pDoc->m_Image.SetIsotherms({2900, 2910, 3000, 3011});
+    pDoc->m_nIsothermMode = 3;
+    RunEventLoop(250);
+    EXPECT_EQ(bar.GetShownText(bar.CommandToIndex(res::ID_INDICATOR_HOVER_TEMP)).toStdString(), "36.5 \u00B0C");
+    EXPECT_EQ(bar.GetShownText(bar.CommandToIndex(res::ID_INDICATOR_ISOTHERM_DIFF)).toStdString(),
+              "\u00C9cart 10.0 \u00B0C");
+    app.ExitInstance();
+}
