@@ -7,9 +7,14 @@
 #include "platform/gdi/WindowMessages.h"
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
+#include "res/StringIds.h"
 
 #include <QResizeEvent>
 #include <algorithm>
+
+using display::PaneRepaints;
+using display::Repaint;
+using display::ViewPane;
 
 namespace {
 
@@ -26,7 +31,7 @@ fw::CRect Clamped(fw::CRect rc)
 
 } // namespace
 
-CKetrasPCView::CKetrasPCView()
+CKetrasPCView::CKetrasPCView(display::SettingsSheetFactory sheetFactory) : m_SheetFactory(std::move(sheetFactory))
 {
     // The background between the panes: the button face.
     QPalette palette = this->palette();
@@ -43,9 +48,12 @@ CKetrasPCView::CKetrasPCView()
     MapUpdate(res::ID_VIEW_SETTINGS, &View::OnUpdateViewSettings);
 }
 
-// The panes go in the reverse order of their members; the timers end with the view, before the
-// document goes.
-CKetrasPCView::~CKetrasPCView() = default;
+// The sheet goes first, then the panes in the reverse order of their members; the timers end with
+// the view, before the document goes.
+CKetrasPCView::~CKetrasPCView()
+{
+    m_pSheet.reset();
+}
 
 CKetrasPCDoc* CKetrasPCView::GetDocument() const
 {
@@ -83,6 +91,8 @@ void CKetrasPCView::OnInitialUpdate()
             m_bSpanControl = pApp->m_bSpanControl ? 1 : 0;
         }
         CreateSettingsSheet();
+        if (m_bSettings != 0 && SheetWidget() != nullptr)
+            SheetWidget()->show();
         const struct {
             ViewPane pane;
             bool bVisible;
@@ -107,16 +117,16 @@ void CKetrasPCView::OnUpdate(fw::CView* /*pSender*/, int nHint)
 {
     if (!m_bInitialised)
         return;
-    const S_PaneRepaints repaints = RepaintsForHint(nHint);
+    const PaneRepaints repaints = display::RepaintsForHint(nHint);
     if (repaints.bRelayout)
         RecalcLayout();
     InvalidatePanes(repaints);
 }
 
-void CKetrasPCView::InvalidatePanes(const S_PaneRepaints& repaints)
+void CKetrasPCView::InvalidatePanes(const PaneRepaints& repaints)
 {
     // A viewer paints its object over its whole area: erasing first would change nothing.
-    for (int i = 0; i < kViewPaneCount; ++i) {
+    for (int i = 0; i < display::kViewPaneCount; ++i) {
         const auto pane = static_cast<ViewPane>(i);
         if (repaints[pane] != Repaint::None)
             GetPaneViewer(pane).update();
@@ -129,8 +139,11 @@ void CKetrasPCView::OnTimer(uint32_t nID)
     if (pDoc != nullptr) {
         switch (nID) {
         case TIMER_REDRAW:
-            if (pDoc->TestAndClearRedraw())
-                InvalidatePanes(RepaintsForRedraw());
+            if (pDoc->TestAndClearRedraw()) {
+                InvalidatePanes(display::RepaintsForRedraw());
+                if (SheetWidget() != nullptr)
+                    m_pSheet->RefreshSpanFields();
+            }
             break;
         case TIMER_SEND_THERMAL:
             pDoc->SendThermalRequest();
@@ -165,14 +178,16 @@ void CKetrasPCView::OnSize(uint32_t /*nType*/, int /*cx*/, int /*cy*/)
 
 void CKetrasPCView::RecalcLayout()
 {
-    S_ViewLayoutInput in;
+    display::ViewLayoutInput in;
     in.client = {width(), height()};
     in.rcSheet = m_rcSheet;
     in.bSettings = m_bSettings != 0;
     in.bCursorList = m_bCursorList != 0;
     in.bSpanControl = m_bSpanControl != 0;
-    m_Layout = ComputeViewLayout(in);
+    m_Layout = display::ComputeViewLayout(in);
 
+    if (m_Layout.bPlaceSheet && SheetWidget() != nullptr)
+        SheetWidget()->setGeometry(fw::ToQRect(Clamped(m_Layout.rcSheet)));
     m_SpanViewer.MoveWindow(Clamped(m_Layout.rcSpan), true);
     m_ImageViewer.MoveWindow(Clamped(m_Layout.rcImage), true);
     m_ColourBarViewer.MoveWindow(Clamped(m_Layout.rcColourBar), true);
@@ -186,12 +201,31 @@ void CKetrasPCView::ShowPanes()
     m_ColourBarViewer.show();
     m_SpanViewer.setVisible(m_bSpanControl != 0);
     m_CursorListViewer.setVisible(m_bCursorList != 0);
+    if (SheetWidget() != nullptr)
+        SheetWidget()->setVisible(m_bSettings != 0);
+}
+
+QWidget* CKetrasPCView::SheetWidget() const
+{
+    return m_pSheet ? m_pSheet->GetWidget() : nullptr;
 }
 
 void CKetrasPCView::CreateSettingsSheet()
 {
-    // No sheet to dock yet: the layout leaves no room for one.
     m_rcSheet = {};
+    if (!m_SheetFactory)
+        return; // no sheet to dock: the layout leaves no room for one
+    const res::AppServices* pApp = res::GetAppServices();
+    const QString strTitle = pApp != nullptr ? pApp->LoadResString(res::IDS_OPTIONS_SHEET_TITLE) : QString();
+    m_pSheet = m_SheetFactory(strTitle, GetDocument(), this);
+    QWidget* pSheet = SheetWidget();
+    if (pSheet == nullptr)
+        return;
+    // A hidden child at the top-left corner, at its own size, taken once.
+    pSheet->hide();
+    const QSize size = pSheet->sizeHint();
+    m_rcSheet = {0, 0, size.width(), size.height()};
+    pSheet->setGeometry(fw::ToQRect(m_rcSheet));
 }
 
 void CKetrasPCView::OnViewCursorList()
@@ -224,9 +258,22 @@ void CKetrasPCView::OnUpdateViewSpanControl(fw::CCmdUI& cmdUI)
 
 void CKetrasPCView::OnViewSettings()
 {
-    m_bSettings = m_bSettings != 0 ? 0 : 1;
-    if (res::AppServices* pApp = res::GetAppServices())
-        pApp->m_bSettings = m_bSettings != 0;
+    res::AppServices* pApp = res::GetAppServices();
+    if (SheetWidget() != nullptr || !m_SheetFactory) {
+        m_bSettings = m_bSettings != 0 ? 0 : 1;
+        if (SheetWidget() != nullptr)
+            SheetWidget()->setVisible(m_bSettings != 0);
+        if (pApp != nullptr)
+            pApp->m_bSettings = m_bSettings != 0;
+    } else {
+        // The sheet's window is gone: a new sheet, shown; the setting is left as it was.
+        m_bSettings = 0;
+        m_pSheet.reset();
+        CreateSettingsSheet();
+        if (SheetWidget() != nullptr)
+            SheetWidget()->show();
+        m_bSettings = 1;
+    }
     RecalcLayout();
 }
 

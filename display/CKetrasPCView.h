@@ -4,6 +4,7 @@
 // window timers that drive the live image, and turns the document's hints into repaints.
 #pragma once
 
+#include "display/SettingsSheet.h"
 #include "display/ViewLayout.h"
 #include "display/ViewRepaints.h"
 #include "display/cObjectViewer.h"
@@ -12,13 +13,15 @@
 #include "platform/gdi/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 
 class CKetrasPCDoc;
 class cVisibleObject;
 
 class CKetrasPCView : public fw::CView {
 public:
-    CKetrasPCView();
+    // The sheet factory makes the docked Settings sheet; without one the view docks none.
+    explicit CKetrasPCView(display::SettingsSheetFactory sheetFactory = {});
     ~CKetrasPCView() override;
 
     CKetrasPCDoc* GetDocument() const;
@@ -47,21 +50,26 @@ public:
     void OnUpdateViewSettings(fw::CCmdUI& cmdUI);
 
     // The pane's viewer window.
-    cObjectViewer& GetPaneViewer(ViewPane pane);
+    cObjectViewer& GetPaneViewer(display::ViewPane pane);
     // The panes and the sheet as the view placed them last.
-    const S_ViewLayout& GetLayout() const { return m_Layout; }
+    const display::ViewLayout& GetLayout() const { return m_Layout; }
     bool IsInitialised() const { return m_bInitialised; }
+    // The docked sheet; null when there is none.
+    display::SettingsSheet* GetSettingsSheet() const { return m_pSheet.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     // The display object the document has for the pane; null while it has none.
-    cVisibleObject* PaneObject(ViewPane pane) const;
-    void InvalidatePanes(const S_PaneRepaints& repaints);
-    bool HasSheet() const { return false; }
+    cVisibleObject* PaneObject(display::ViewPane pane) const;
+    void InvalidatePanes(const display::PaneRepaints& repaints);
+    // The sheet's window, when the sheet and its window exist.
+    QWidget* SheetWidget() const;
 
+    display::SettingsSheetFactory m_SheetFactory;
     fw::CRect m_rcSheet;
+    std::unique_ptr<display::SettingsSheet> m_pSheet;
     cObjectViewer m_ImageViewer;
     cObjectViewer m_ColourBarViewer;
     cObjectViewer m_SpanViewer;
@@ -70,5 +78,5 @@ private:
     uint8_t m_bCursorList = 1;
     uint8_t m_bSpanControl = 0;
     uint8_t m_bSettings = 0;
-    S_ViewLayout m_Layout;
+    display::ViewLayout m_Layout;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-S_ViewLayout ComputeViewLayout(const S_ViewLayoutInput& in)
+namespace display {
+
+ViewLayout ComputeViewLayout(const ViewLayoutInput& in)
 {
-    S_ViewLayout out;
+    ViewLayout out;
     const int R = in.client.cx;
     const int B = in.client.cy;
     const int T = 0;
@@ -48,3 +50,5 @@ S_ViewLayout ComputeViewLayout(const S_ViewLayoutInput& in)
     }
     return out;
 }
+
+} // namespace display

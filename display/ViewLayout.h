@@ -5,7 +5,9 @@
 
 #include "platform/gdi/Geometry.h"
 
-struct S_ViewLayoutInput {
+namespace display {
+
+struct ViewLayoutInput {
     fw::CSize client;      // the view's client area, its top-left corner at (0, 0)
     fw::CRect rcSheet;     // the sheet's own rectangle, (0, 0, width, height); empty when there is none
     bool bSettings = false;   // the sheet is shown
@@ -13,7 +15,7 @@ struct S_ViewLayoutInput {
     bool bSpanControl = false; // the span pane is shown
 };
 
-struct S_ViewLayout {
+struct ViewLayout {
     fw::CRect rcImage;
     fw::CRect rcColourBar;
     fw::CRect rcSpan;        // placed whether shown or not
@@ -33,4 +35,6 @@ inline constexpr int kColourBarGap = 4;
 inline constexpr int kColourBarWidth = 65;
 inline constexpr int kCursorListMinHeight = 300;
 
-S_ViewLayout ComputeViewLayout(const S_ViewLayoutInput& in);
+ViewLayout ComputeViewLayout(const ViewLayoutInput& in);
+
+} // namespace display

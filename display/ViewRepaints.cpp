@@ -2,7 +2,9 @@
 
 #include "document/ViewIds.h"
 
-S_PaneRepaints RepaintsForHint(int nHint)
+namespace display {
+
+PaneRepaints RepaintsForHint(int nHint)
 {
     using enum Repaint;
     switch (nHint) {
@@ -17,8 +19,10 @@ S_PaneRepaints RepaintsForHint(int nHint)
     }
 }
 
-S_PaneRepaints RepaintsForRedraw()
+PaneRepaints RepaintsForRedraw()
 {
     using enum Repaint;
     return {{NoErase, Erase, NoErase, None}};
 }
+
+} // namespace display

@@ -5,18 +5,22 @@
 #include <array>
 #include <cstddef>
 
+namespace display {
+
 enum class ViewPane { Image, ColourBar, Span, CursorList };
 inline constexpr int kViewPaneCount = 4;
 
 enum class Repaint { None, NoErase, Erase };
 
-struct S_PaneRepaints {
+struct PaneRepaints {
     std::array<Repaint, kViewPaneCount> panes{}; // by ViewPane
     bool bRelayout = false;
 
     Repaint operator[](ViewPane pane) const { return panes[static_cast<std::size_t>(pane)]; }
-    friend bool operator==(const S_PaneRepaints&, const S_PaneRepaints&) = default;
+    friend bool operator==(const PaneRepaints&, const PaneRepaints&) = default;
 };
 
-S_PaneRepaints RepaintsForHint(int nHint);
-S_PaneRepaints RepaintsForRedraw();
+PaneRepaints RepaintsForHint(int nHint);
+PaneRepaints RepaintsForRedraw();
+
+} // namespace display

@@ -10,10 +10,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
+
+using namespace display;
 
 namespace {
 
@@ -101,6 +104,53 @@ protected:
     test::TestApp m_App;
     CountingView m_View;
     std::unique_ptr<CKetrasPCDoc> m_pDoc;
+};
+
+// A sheet whose window has a natural size of 320 x 560.
+class FakeSheet : public SettingsSheet {
+public:
+    class Window : public QWidget {
+    public:
+        using QWidget::QWidget;
+        QSize sizeHint() const override { return {320, 560}; }
+    };
+    FakeSheet(QWidget* pParent, int& nRefreshes) : m_pWindow(new Window(pParent)), m_nRefreshes(nRefreshes) {}
+    ~FakeSheet() override { delete m_pWindow.data(); }
+    QWidget* GetWidget() const override { return m_pWindow.data(); }
+    void RefreshSpanFields() override { ++m_nRefreshes; }
+
+private:
+    QPointer<Window> m_pWindow;
+    int& m_nRefreshes;
+};
+
+class SheetViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_App.app.m_bSettings = true;
+        m_App.app.m_bSpanControl = true;
+        m_pDoc->AddView(&m_View);
+        m_View.resize(1200, 800);
+        m_View.OnInitialUpdate();
+        m_View.show();
+    }
+    void TearDown() override { m_pDoc->RemoveView(&m_View); }
+
+    QWidget* Sheet() const { return m_View.GetSettingsSheet() ? m_View.GetSettingsSheet()->GetWidget() : nullptr; }
+    QRect Geometry(ViewPane pane) { return m_View.GetPaneViewer(pane).geometry(); }
+
+    test::TestApp m_App;
+    std::unique_ptr<CKetrasPCDoc> m_pDoc = std::make_unique<CKetrasPCDoc>();
+    int m_nSheetsMade = 0;
+    int m_nRefreshes = 0;
+    QString m_strTitle;
+    CKetrasPCView m_View{[this](const QString& strTitle, CKetrasPCDoc* pDoc, QWidget* pParent) {
+        ++m_nSheetsMade;
+        m_strTitle = strTitle;
+        EXPECT_EQ(pDoc, m_pDoc.get());
+        return std::make_unique<FakeSheet>(pParent, m_nRefreshes);
+    }};
 };
 
 } // namespace
@@ -248,4 +298,66 @@ TEST_F(ViewTest, TheViewCommandsShowAndHideTheirPaneKeepTheSettingAndLayOutAgain
     m_View.OnViewCursorList();
     EXPECT_TRUE(Visible(ViewPane::CursorList));
     EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(4, 0, 200, 700));
+}
+
+TEST_F(SheetViewTest, TheSheetIsDockedAtItsOwnWidthAndEndsAtTheSpanPane)
+{
+    ASSERT_NE(Sheet(), nullptr);
+    EXPECT_EQ(m_nSheetsMade, 1);
+    EXPECT_EQ(m_strTitle.toStdString(), "Options");
+    EXPECT_EQ(Sheet()->parentWidget(), &m_View);
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 320, 700));
+    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(324, 0, 200, 615));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(528, 0, 615, 615));
+
+    m_View.OnViewSpanControl(); // without the span pane the sheet keeps its own height
+    EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 320, 560));
+
+    m_View.OnInitialUpdate();
+    EXPECT_EQ(m_nSheetsMade, 1) << "one sheet however often the view is initialised";
+}
+
+TEST_F(SheetViewTest, HidingTheSheetMovesTheListAndTheImageToTheLeftEdgeAtOnce)
+{
+    m_View.OnViewSettings();
+    EXPECT_FALSE(Sheet()->isVisible());
+    EXPECT_FALSE(m_App.app.m_bSettings);
+    EXPECT_EQ(Geometry(ViewPane::CursorList).left(), 4);
+    EXPECT_EQ(Geometry(ViewPane::Image).left(), 208);
+    m_View.OnViewSettings();
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_TRUE(m_App.app.m_bSettings);
+    EXPECT_EQ(Geometry(ViewPane::CursorList).left(), 324);
+}
+
+TEST_F(SheetViewTest, TheRedrawTickRefreshesTheSpanFieldsOnlyAfterTheFlagWasSet)
+{
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_nRefreshes, 0);
+    m_pDoc->m_lRedraw.store(1);
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_nRefreshes, 1);
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_nRefreshes, 1);
+}
+
+TEST_F(SheetViewTest, ASheetWhoseWindowIsGoneIsMadeAgainAndShownByTheNextToggle)
+{
+    m_View.OnViewSettings(); // hidden: the setting is now off
+    ASSERT_FALSE(m_App.app.m_bSettings);
+    delete Sheet();
+    m_pDoc->m_lRedraw.store(1);
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_nRefreshes, 0) << "no window, no fields to refresh";
+
+    m_View.OnViewSettings();
+    EXPECT_EQ(m_nSheetsMade, 2);
+    ASSERT_NE(Sheet(), nullptr);
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 320, 700));
+    fw::CCmdUI cmdUI(0);
+    m_View.OnUpdateViewSettings(cmdUI);
+    EXPECT_EQ(cmdUI.m_nCheck.value_or(-1), 1);
+    EXPECT_FALSE(m_App.app.m_bSettings) << "the rebuild leaves the setting as it was";
 }

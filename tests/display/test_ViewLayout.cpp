@@ -15,6 +15,8 @@ void PrintTo(const CRect& rc, std::ostream* pOut)
 }
 } // namespace fw
 
+using namespace display;
+
 namespace {
 
 constexpr fw::CRect kNoRect{};
@@ -59,13 +61,13 @@ TEST(ViewLayout, PanesAndSheetForClientSizesAndShownPanes)
     // clang-format on
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        S_ViewLayoutInput in;
+        ViewLayoutInput in;
         in.client = c.client;
         in.rcSheet = kSheet;
         in.bCursorList = c.bCursorList;
         in.bSpanControl = c.bSpan;
         in.bSettings = c.bSettings;
-        const S_ViewLayout out = ComputeViewLayout(in);
+        const ViewLayout out = ComputeViewLayout(in);
         EXPECT_EQ(out.rcImage, c.image);
         EXPECT_EQ(out.rcColourBar, c.colourBar);
         EXPECT_EQ(out.rcSpan, (fw::CRect{0, c.client.cy - 100, c.client.cx, c.client.cy})) << "placed shown or not";
@@ -80,10 +82,10 @@ TEST(ViewLayout, PanesAndSheetForClientSizesAndShownPanes)
 
 TEST(ViewLayout, NoSheetYetTakesNoRoomWhenShown)
 {
-    S_ViewLayoutInput in;
+    ViewLayoutInput in;
     in.client = {1000, 600};
     in.bSettings = true; // shown, but there is no sheet to dock
-    const S_ViewLayout out = ComputeViewLayout(in);
+    const ViewLayout out = ComputeViewLayout(in);
     EXPECT_EQ(out.rcImage, (fw::CRect{208, 0, 808, 600}));
     EXPECT_EQ(out.rcCursorList, (fw::CRect{4, 0, 204, 600}));
 }
@@ -93,7 +95,7 @@ TEST(ViewRepaints, HintsAndTheRedrawTickRepaintTheirPanes)
     using enum Repaint;
     struct Row {
         int nHint;
-        S_PaneRepaints expected; // image, colour bar, span, cursor list; relayout
+        PaneRepaints expected; // image, colour bar, span, cursor list; relayout
     };
     const Row rows[] = {
         {HINT_ALL, {{NoErase, Erase, Erase, NoErase}, false}},
@@ -107,6 +109,6 @@ TEST(ViewRepaints, HintsAndTheRedrawTickRepaintTheirPanes)
     };
     for (const Row& row : rows)
         EXPECT_TRUE(RepaintsForHint(row.nHint) == row.expected) << "hint " << row.nHint;
-    EXPECT_TRUE(RepaintsForRedraw() == (S_PaneRepaints{{NoErase, Erase, NoErase, None}, false}))
+    EXPECT_TRUE(RepaintsForRedraw() == (PaneRepaints{{NoErase, Erase, NoErase, None}, false}))
         << "the cursor list is not repainted by the redraw tick";
 }

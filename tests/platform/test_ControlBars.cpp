@@ -14,17 +14,16 @@
 #include "platform/os/KeyLockState.h"
 #include "platform/resources/ResourceModule.h"
 
+#include "tests/support/EventLoop.h"
 #include "tests/support/RecordingMessageSink.h"
 
 #include <QAction>
 #include <QEnterEvent>
 #include <QApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -39,13 +38,6 @@ constexpr uint32_t kOrphan = 40022;  // nobody handles it
 constexpr uint32_t kTextPane = 40030;     // a pane whose update sets its text
 constexpr uint32_t kDisabledPane = 40031; // a pane whose update disables it
 constexpr uint32_t kQuietPane = 40032;    // a pane nobody updates
-
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Three buttons, each filled with its own colour but for a face-coloured corner pixel.
 class TestBitmap {
@@ -207,8 +199,8 @@ TEST_F(ControlBarsTest, TheToolbarHasOneButtonPerCommandWithItsPictureTooltipAnd
 
 TEST_F(ControlBarsTest, ButtonsRunTheirCommandsThroughTheRouteAndFollowTheirUpdatesAtIdle)
 {
-    RunEventLoop(250);
     QAction* pToggle = ToolBar().FindAction(kToggle);
+    ASSERT_TRUE(test::RunEventLoopUntil([&] { return !ToolBar().FindAction(kOrphan)->isEnabled(); }));
     EXPECT_TRUE(pToggle->isEnabled());
     EXPECT_FALSE(pToggle->isChecked());
     EXPECT_TRUE(ToolBar().FindAction(kPlain)->isEnabled());
@@ -216,11 +208,9 @@ TEST_F(ControlBarsTest, ButtonsRunTheirCommandsThroughTheRouteAndFollowTheirUpda
 
     pToggle->trigger();
     EXPECT_TRUE(m_pDoc->m_bFlag);
-    RunEventLoop(250);
-    EXPECT_TRUE(pToggle->isChecked());
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return pToggle->isChecked(); }));
     m_pDoc->m_bFlag = false; // changed elsewhere: the button follows at the next idle time
-    RunEventLoop(250);
-    EXPECT_FALSE(pToggle->isChecked());
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return !pToggle->isChecked(); }));
 
     ToolBar().FindAction(kPlain)->trigger();
     EXPECT_EQ(m_pDoc->m_nPlainRuns, 1);
@@ -265,37 +255,36 @@ TEST_F(ControlBarsTest, PanesAreUpdatedOnceBeforeTheWindowIsFirstShownThenAtIdle
     EXPECT_EQ(Shown(kDisabledPane), "") << "a disabled pane shows no text";
     EXPECT_EQ(Shown(kQuietPane), "quiet") << "no update handler: enabled, text kept";
     const int nUpdates = m_pDoc->m_nTextUpdates;
-    RunEventLoop(250);
-    EXPECT_GT(m_pDoc->m_nTextUpdates, nUpdates);
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return m_pDoc->m_nTextUpdates > nUpdates; }));
 }
 
 TEST_F(ControlBarsTest, KeyIndicatorsShowTheirTextOnlyWhileTheirLockIsOn)
 {
+    m_pFrame->show(); // the first update: all off
+    EXPECT_EQ(Shown(fw::ID_INDICATOR_CAPS), "");
     m_KeyLocks.bCaps = true;
-    RunEventLoop(250);
-    EXPECT_EQ(Shown(fw::ID_INDICATOR_CAPS), "CAP");
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return Shown(fw::ID_INDICATOR_CAPS) == "CAP"; }));
     EXPECT_EQ(Shown(fw::ID_INDICATOR_NUM), "");
     EXPECT_EQ(Shown(fw::ID_INDICATOR_SCRL), "");
     m_KeyLocks.bCaps = false;
     m_KeyLocks.bNum = true;
-    RunEventLoop(250);
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return Shown(fw::ID_INDICATOR_NUM) == "NUM"; }));
     EXPECT_EQ(Shown(fw::ID_INDICATOR_CAPS), "");
-    EXPECT_EQ(Shown(fw::ID_INDICATOR_NUM), "NUM");
 }
 
 TEST_F(ControlBarsTest, TheIdleMessageShowsAgainAfterAMenuClosesWithoutAChoice)
 {
     m_pFrame->show();
-    RunEventLoop(50);
+    test::RunEventLoop(50);
     EXPECT_EQ(StatusBar().currentMessage().toStdString(), "Ready");
     QMenu* pMenu = m_pFrame->menuBar()->actions().at(0)->menu();
     m_pFrame->menuBar()->setActiveAction(m_pFrame->menuBar()->actions().at(0));
-    RunEventLoop(50);
+    test::RunEventLoop(50);
     ASSERT_TRUE(pMenu->isVisible());
     const auto press = [pMenu](Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(pMenu, &event);
-        RunEventLoop(50);
+        test::RunEventLoop(50);
     };
     press(Qt::Key_Down);
     EXPECT_EQ(StatusBar().currentMessage().toStdString(), "Toggle the flag");
@@ -311,7 +300,7 @@ TEST_F(ControlBarsTest, TheIdleMessageShowsAgainAfterAMenuClosesWithoutAChoice)
 TEST_F(ControlBarsTest, AButtonShowsItsPromptWhileThePointerRestsOnItThenTheIdleMessage)
 {
     m_pFrame->show();
-    RunEventLoop(50);
+    test::RunEventLoop(50);
     auto* pButton = qobject_cast<QToolButton*>(ToolBar().widgetForAction(ToolBar().FindAction(kPlain)));
     ASSERT_NE(pButton, nullptr);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -11,6 +11,7 @@
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/KeyLockState.h"
 #include "res/CommandIds.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -18,11 +19,9 @@
 #include "tools/imager_sim/SysfsFixture.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,13 +30,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct NoKeyLocks : fw::KeyLockState {
     bool IsOn(fw::KeyLock) const override { return false; }
@@ -55,7 +47,7 @@ protected:
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
         m_App.SetArguments({});
-        const S_LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
+        const document::S_LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
         m_App.SetTemplateClasses({[paths] { return std::make_unique<CKetrasPCDoc>(paths); },
                                   [] { return std::make_unique<CMainFrame>(); },
                                   [] { return std::make_unique<CKetrasPCView>(); }});
@@ -78,6 +70,12 @@ protected:
     {
         const fw::CStatusBar& bar = *m_pFrame->GetStatusBar();
         return bar.GetShownText(bar.CommandToIndex(nID)).toStdString();
+    }
+
+    // The pane shows the text once the idle update has run.
+    bool PaneBecomes(uint32_t nID, const std::string& text) const
+    {
+        return test::RunEventLoopUntil([&] { return Pane(nID) == text; });
     }
 
     QAction* MenuItem(uint32_t nID) const
@@ -135,19 +133,14 @@ TEST_F(MainFrameTest, TheConnectionPaneFollowsConnectDisconnectAndAHangUp)
     EXPECT_EQ(bar.GetItemID(7), fw::ID_INDICATOR_SCRL);
 
     ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_CONNECT));
-    RunEventLoop(250);
-    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Connected");
+    EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_CONNECTION, "Connected"));
     ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_DISCONNECT));
-    RunEventLoop(250);
-    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Disconnected");
+    EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_CONNECTION, "Disconnected"));
 
     ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_CONNECT));
-    RunEventLoop(250);
-    ASSERT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Connected");
-    m_pImager->HangUp();
-    ASSERT_TRUE(sim::ImagerSimulator::WaitUntil([&] { return !m_pDoc->GetSerialPort().IsOpen(); }));
-    RunEventLoop(250);
-    EXPECT_EQ(Pane(res::ID_INDICATOR_CONNECTION), "Disconnected");
+    ASSERT_TRUE(PaneBecomes(res::ID_INDICATOR_CONNECTION, "Connected"));
+    m_pImager->HangUp(); // the reader finds the device gone and closes the port
+    EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_CONNECTION, "Disconnected"));
 }
 
 TEST_F(MainFrameTest, TheHoverPanesShowThePixelAndItsTemperatureInTheDisplayUnit)
@@ -160,13 +153,11 @@ TEST_F(MainFrameTest, TheHoverPanesShowThePixelAndItsTemperatureInTheDisplayUnit
     } rows[] = {{0, "36.5 \u00B0C"}, {1, "97.7 \u00B0F"}, {2, "309.7 K"}};
     for (const auto& row : rows) {
         m_pDoc->SetUnits(row.nUnits);
-        RunEventLoop(250);
+        EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_HOVER_TEMP, row.temperature)) << Pane(res::ID_INDICATOR_HOVER_TEMP);
         EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_POINT), "X 12 Y 30");
-        EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_TEMP), row.temperature);
     }
     m_pDoc->ClearHoverPoint(); // the mouse left the image
-    RunEventLoop(250);
-    EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_POINT), "");
+    EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_HOVER_POINT, ""));
     EXPECT_EQ(Pane(res::ID_INDICATOR_HOVER_TEMP), "");
 }
 
@@ -179,8 +170,8 @@ TEST_F(MainFrameTest, TheDifferencePaneShowsOnlyWhileBothIsothermBandsAreOn)
     } rows[] = {{3, "Diff 10.0 \u00B0C"}, {1, ""}, {2, ""}, {0, ""}};
     for (const auto& row : rows) {
         m_pDoc->m_nIsothermMode = row.nMode;
-        RunEventLoop(250);
-        EXPECT_EQ(Pane(res::ID_INDICATOR_ISOTHERM_DIFF), row.text) << "mode " << row.nMode;
+        EXPECT_TRUE(PaneBecomes(res::ID_INDICATOR_ISOTHERM_DIFF, row.text))
+            << "mode " << row.nMode << ": " << Pane(res::ID_INDICATOR_ISOTHERM_DIFF);
     }
 }
 
@@ -225,12 +216,12 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
             pItem->trigger(); // back, for the next row
             continue;
         }
-        RunEventLoop(250);
-        EXPECT_EQ(pButton->isChecked(), row.nID != res::ID_VIEW_CURSOR_LIST) << "the button follows the command";
+        const bool bChecked = row.nID != res::ID_VIEW_CURSOR_LIST;
+        EXPECT_TRUE(test::RunEventLoopUntil([&] { return pButton->isChecked() == bChecked; }))
+            << "the button follows the command";
         pButton->trigger();
         EXPECT_FALSE(row.state()) << "from the toolbar";
-        RunEventLoop(250);
-        EXPECT_EQ(pButton->isChecked(), row.nID == res::ID_VIEW_CURSOR_LIST);
+        EXPECT_TRUE(test::RunEventLoopUntil([&] { return pButton->isChecked() != bChecked; }));
     }
 
     QAction* pExit = MenuItem(fw::ID_APP_EXIT);
@@ -242,15 +233,13 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
 TEST_F(MainFrameTest, HidingTheStatusBarGivesTheViewItsRoom)
 {
     m_pFrame->show();
-    RunEventLoop(50);
+    test::RunEventLoop(50);
     const int nHeight = m_pView->height();
     ASSERT_TRUE(m_pFrame->OnCommand(fw::ID_VIEW_STATUS_BAR));
-    RunEventLoop(50);
-    EXPECT_GT(m_pView->height(), nHeight);
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return m_pView->height() > nHeight; }));
     EXPECT_EQ(m_pView->GetLayout().rcSpan.bottom, m_pView->height()) << "laid out again";
     ASSERT_TRUE(m_pFrame->OnCommand(fw::ID_VIEW_STATUS_BAR));
-    RunEventLoop(50);
-    EXPECT_EQ(m_pView->height(), nHeight);
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return m_pView->height() == nHeight; }));
 }
 
 TEST_F(MainFrameTest, TheToolbarHasTwelveButtonsInSixGroups)
@@ -317,9 +306,9 @@ TEST(MainFrameLanguage, ALibrarysMenuReplacesTheProgramsWhileToolbarAndIndicator
     pDoc->SetHoverPoint(12, 30);
     pDoc->m_Image.SetIsotherms({2900, 2910, 3000, 3011});
     pDoc->m_nIsothermMode = 3;
-    RunEventLoop(250);
-    EXPECT_EQ(bar.GetShownText(bar.CommandToIndex(res::ID_INDICATOR_HOVER_TEMP)).toStdString(), "36.5 \u00B0C");
-    EXPECT_EQ(bar.GetShownText(bar.CommandToIndex(res::ID_INDICATOR_ISOTHERM_DIFF)).toStdString(),
-              "\u00C9cart 10.0 \u00B0C");
+    const auto shown = [&bar](uint32_t nID) { return bar.GetShownText(bar.CommandToIndex(nID)).toStdString(); };
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return !shown(res::ID_INDICATOR_HOVER_TEMP).empty(); }));
+    EXPECT_EQ(shown(res::ID_INDICATOR_HOVER_TEMP), "36.5 \u00B0C");
+    EXPECT_EQ(shown(res::ID_INDICATOR_ISOTHERM_DIFF), "\u00C9cart 10.0 \u00B0C");
     app.ExitInstance();
 }
