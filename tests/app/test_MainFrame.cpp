@@ -182,19 +182,27 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
         (m_pView->*update)(cmdUI);
         return cmdUI.m_nCheck.value_or(-1) == 1;
     };
+    enum Check { NoCheck, CheckedAfter, ClearedAfter };
     struct Row {
         uint32_t nID;
         bool bOnToolbar;
-        std::function<bool()> state; // what the command changes
+        Check check;                 // the check mark after the first choice
+        std::function<bool()> state; // false before the first choice, true after it
     };
     const Row rows[] = {
-        {res::ID_TOOLS_CONNECT, true, [this] { return m_pDoc->GetSerialPort().IsOpen(); }},
-        {res::ID_TOOLS_PAUSE, true, [this] { return m_pDoc->m_bPaused.load() == 1; }},
-        {res::ID_VIEW_SETTINGS, true, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSettings); }},
-        {res::ID_VIEW_CURSOR_LIST, true, [&] { return !viewCheck(&CKetrasPCView::OnUpdateViewCursorList); }},
-        {res::ID_VIEW_SPAN_CONTROL, true, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSpanControl); }},
-        {fw::ID_VIEW_STATUS_BAR, false, [this] { return m_pFrame->GetStatusBar()->isHidden(); }},
-        {res::ID_TOOLS_DISCONNECT, true, [this] { return !m_pDoc->GetSerialPort().IsOpen(); }},
+        {res::ID_TOOLS_CONNECT, true, NoCheck, [this] { return m_pDoc->GetSerialPort().IsOpen(); }},
+        {res::ID_TOOLS_PAUSE, true, CheckedAfter, [this] { return m_pDoc->m_bPaused.load() == 1; }},
+        {res::ID_VIEW_SETTINGS, true, CheckedAfter, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSettings); }},
+        {res::ID_VIEW_CURSOR_LIST, true, ClearedAfter,
+         [&] { return !viewCheck(&CKetrasPCView::OnUpdateViewCursorList); }},
+        {res::ID_VIEW_SPAN_CONTROL, true, CheckedAfter,
+         [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSpanControl); }},
+        {res::ID_VIEW_REFERENCE_CURSOR, true, CheckedAfter, [this] { return m_pDoc->m_bReferenceCursor; }},
+        {res::ID_VIEW_BLUE_ISOTHERM, true, CheckedAfter, [this] { return (m_pDoc->m_nIsothermMode & 1) != 0; }},
+        {res::ID_VIEW_RED_ISOTHERM, true, CheckedAfter, [this] { return (m_pDoc->m_nIsothermMode & 2) != 0; }},
+        {res::ID_TOOLS_CONT_AUTO_SPAN, true, ClearedAfter, [this] { return !m_pDoc->m_bContAutoSpan; }},
+        {fw::ID_VIEW_STATUS_BAR, false, ClearedAfter, [this] { return m_pFrame->GetStatusBar()->isHidden(); }},
+        {res::ID_TOOLS_DISCONNECT, true, NoCheck, [this] { return !m_pDoc->GetSerialPort().IsOpen(); }},
     };
     m_pFrame->show();
     for (const Row& row : rows) {
@@ -207,16 +215,17 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
         pItem->trigger();
         EXPECT_TRUE(row.state()) << "from the menu";
         OpenMenuOf(pItem);
-        if (pItem->isCheckable())
-            EXPECT_EQ(pItem->isChecked(), row.nID != res::ID_VIEW_CURSOR_LIST && row.nID != fw::ID_VIEW_STATUS_BAR);
+        EXPECT_EQ(pItem->isCheckable(), row.check != NoCheck);
+        if (row.check != NoCheck)
+            EXPECT_EQ(pItem->isChecked(), row.check == CheckedAfter);
 
         QAction* pButton = m_pFrame->GetToolBar()->FindAction(row.nID);
         EXPECT_EQ(pButton != nullptr, row.bOnToolbar);
-        if (pButton == nullptr || row.nID == res::ID_TOOLS_CONNECT || row.nID == res::ID_TOOLS_DISCONNECT) {
+        if (pButton == nullptr || row.check == NoCheck) {
             pItem->trigger(); // back, for the next row
             continue;
         }
-        const bool bChecked = row.nID != res::ID_VIEW_CURSOR_LIST;
+        const bool bChecked = row.check == CheckedAfter;
         EXPECT_TRUE(test::RunEventLoopUntil([&] { return pButton->isChecked() == bChecked; }))
             << "the button follows the command";
         pButton->trigger();
@@ -228,6 +237,32 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
     OpenMenuOf(pExit);
     pExit->trigger();
     EXPECT_FALSE(m_pFrame->isVisible());
+}
+
+TEST_F(MainFrameTest, SpanCommandsAreGreyedUntilTheirRuleAllowsThemAndThenReachTheirHandlers)
+{
+    QAction* pSingle = MenuItem(res::ID_TOOLS_SINGLE_AUTO_SPAN);
+    QAction* pReset = MenuItem(res::ID_TOOLS_RESET_ISOTHERMS);
+    QAction* pSingleButton = m_pFrame->GetToolBar()->FindAction(res::ID_TOOLS_SINGLE_AUTO_SPAN);
+    OpenMenuOf(pSingle);
+    EXPECT_FALSE(pSingle->isEnabled()) << "continuous auto span is on";
+    EXPECT_FALSE(pReset->isEnabled()) << "no image";
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return !pSingleButton->isEnabled(); }));
+
+    TakeFrame(m_Scene);
+    ASSERT_TRUE(m_pFrame->OnCommand(res::ID_TOOLS_CONT_AUTO_SPAN));
+    m_pDoc->SetSpan(2800, 3300);
+    m_pDoc->m_Image.SetIsotherms({});
+    OpenMenuOf(pSingle);
+    ASSERT_TRUE(pSingle->isEnabled());
+    ASSERT_TRUE(pReset->isEnabled());
+    EXPECT_TRUE(test::RunEventLoopUntil([&] { return pSingleButton->isEnabled(); }));
+
+    pSingleButton->trigger();
+    EXPECT_NE(m_pDoc->m_Image.m_nSpanLow, 2800) << "the span of the image";
+    EXPECT_NE(m_pDoc->m_Image.m_nSpanHigh, 3300);
+    pReset->trigger();
+    EXPECT_NE(m_pDoc->m_Image.GetIsotherms(), S_IsothermBands{}) << "bands placed on the image";
 }
 
 TEST_F(MainFrameTest, HidingTheStatusBarGivesTheViewItsRoom)
