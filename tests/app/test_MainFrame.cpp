@@ -204,6 +204,7 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
         {fw::ID_VIEW_STATUS_BAR, false, ClearedAfter, [this] { return m_pFrame->GetStatusBar()->isHidden(); }},
         {res::ID_TOOLS_DISCONNECT, true, NoCheck, [this] { return !m_pDoc->GetSerialPort().IsOpen(); }},
     };
+    TakeFrame(m_Scene); // the reference cursor needs an image
     m_pFrame->show();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nID);
