@@ -1,5 +1,6 @@
 #include "display/CKetrasPCView.h"
 
+#include "display/cArrayDisplay.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/gdi/Colour.h"
@@ -75,9 +76,19 @@ cObjectViewer& CKetrasPCView::GetPaneViewer(ViewPane pane)
     return m_ImageViewer;
 }
 
-cVisibleObject* CKetrasPCView::PaneObject(ViewPane /*pane*/) const
+cVisibleObject* CKetrasPCView::PaneObject(ViewPane pane) const
 {
-    // The document holds no display objects yet: the panes stay empty.
+    CKetrasPCDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return nullptr;
+    switch (pane) {
+    case ViewPane::Image:
+        return pDoc->GetArrayDisplay();
+    case ViewPane::ColourBar:
+    case ViewPane::Span:
+    case ViewPane::CursorList:
+        break; // the document has no such display objects yet: those panes stay empty
+    }
     return nullptr;
 }
 
