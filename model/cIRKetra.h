@@ -21,6 +21,7 @@
 
 #include "model/ImageGeometry.h"
 #include "model/S_RecordTime.h"
+#include "model/Upsampler.h"
 #include "model/cByteFlags.h"
 
 class cByteArchive;
@@ -235,6 +236,7 @@ private:
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
     int32_t m_nInterpolationFactor = 0;  // factor m_pInterpolated was made with; 0: it holds no image
+    S_ValueRange m_InterpolatedRange;    // smallest and largest value in m_pInterpolated, its border included
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex;
 };

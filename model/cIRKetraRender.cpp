@@ -48,8 +48,14 @@ bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
     m_nInterpolationFactor = 0;
     const std::size_t count = static_cast<std::size_t>(kPixelCount) * static_cast<std::size_t>(nFactor * nFactor);
     const std::span<int32_t> destination(m_pInterpolated.get(), count);
-    std::fill(destination.begin(), destination.end(), 0);
-    InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), destination, nFactor, nWidth, nHeight);
+    // The upsampler writes every cell; what it leaves is cleared, so the array reads as a fresh one.
+    ClearBorder(destination, nFactor, nWidth, nHeight);
+    m_InterpolatedRange =
+        InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), destination, nFactor, nWidth, nHeight);
+    if (nFactor > 1) {
+        m_InterpolatedRange.nLow = std::min(m_InterpolatedRange.nLow, 0);
+        m_InterpolatedRange.nHigh = std::max(m_InterpolatedRange.nHigh, 0);
+    }
     m_nInterpolationFactor = nFactor;
     return true;
 }
