@@ -69,32 +69,44 @@ void HorizontalRow64(const int32_t* row, int w, int64_t* out)
 
 // At F = 2, 4 and 8 every division of the horizontal step is exact (2F and F^2 divide the 1024 that
 // each sample and each half difference carries), so a horizontal value is a fixed integer combination
-// of the four samples, with the weight of each the value the same arithmetic gives for it alone.
+// of the four samples. The weight of sample m at step t is what the same arithmetic gives for that
+// sample alone.
 template <int F>
-constexpr std::array<std::array<int32_t, 4>, F> kHorizontalWeights = [] {
-    std::array<std::array<int32_t, 4>, F> weights{};
-    for (int t = 0; t < F; ++t) {
-        for (std::size_t m = 0; m < 4; ++m) {
-            std::array<int64_t, 4> p{};
-            p[m] = kFixedOne;
-            weights[static_cast<std::size_t>(t)][m] = static_cast<int32_t>(Blend<F>(MakeCoefficients<F>(p[0], p[1], p[2], p[3]), t));
-        }
+constexpr std::array<std::array<int32_t, F>, 4> kHorizontalWeights = [] {
+    std::array<std::array<int32_t, F>, 4> weights{};
+    for (std::size_t m = 0; m < 4; ++m) {
+        std::array<int64_t, 4> p{};
+        p[m] = kFixedOne;
+        const Coefficients<int64_t> c = MakeCoefficients<F>(p[0], p[1], p[2], p[3]);
+        for (int t = 0; t < F; ++t) weights[m][static_cast<std::size_t>(t)] = static_cast<int32_t>(Blend<F>(c, t));
     }
     return weights;
 }();
 
-// The horizontal values of HorizontalRow64 in 32 bits, for F = 2, 4 or 8 and samples within +-8191.
-template <int F>
+// The horizontal values of HorizontalRow64 in 32 bits, for F = 2, 4 or 8 and samples within +-8191;
+// the steps of a cell go Lanes at a time where they fill whole lanes.
+template <int F, typename Lanes>
 void HorizontalRow32(const int32_t* row, int w, int32_t* out)
 {
+    constexpr std::size_t kLaneCount = sizeof(Lanes) / sizeof(int32_t);
+    constexpr auto& weights = kHorizontalWeights<F>;
     auto sample = [&](int column) { return row[std::clamp(column, 0, w - 1)]; };
     for (int j = 0; j + 1 < w; ++j) {
         const int32_t s0 = sample(j - 1), s1 = sample(j), s2 = sample(j + 1), s3 = sample(j + 2);
-#pragma GCC unroll 8
-        for (std::size_t t = 0; t < F; ++t) {
-            const std::array<int32_t, 4>& weight = kHorizontalWeights<F>[t];
-            out[static_cast<std::size_t>(j) * F + t] = weight[0] * s0 + weight[1] * s1 + weight[2] * s2 + weight[3] * s3;
+        int32_t* cell = out + static_cast<std::size_t>(j) * F;
+        std::size_t t = 0;
+        if constexpr (F % kLaneCount == 0) {
+            for (; t < F; t += kLaneCount) {
+                Lanes w0, w1, w2, w3;
+                std::memcpy(&w0, &weights[0][t], sizeof w0);
+                std::memcpy(&w1, &weights[1][t], sizeof w1);
+                std::memcpy(&w2, &weights[2][t], sizeof w2);
+                std::memcpy(&w3, &weights[3][t], sizeof w3);
+                const Lanes value = w0 * s0 + w1 * s1 + w2 * s2 + w3 * s3;
+                std::memcpy(cell + t, &value, sizeof value);
+            }
         }
+        for (; t < F; ++t) cell[t] = weights[0][t] * s0 + weights[1][t] * s1 + weights[2][t] * s2 + weights[3][t] * s3;
     }
 }
 
@@ -186,7 +198,7 @@ template <int F>
 [[gnu::target("avx2"), gnu::flatten]] S_ValueRange Upsample32Avx2(std::span<const int32_t> source,
                                                                    std::span<int32_t> destination, int w, int h)
 {
-    return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F>>(source, destination, w, h);
+    return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F, Lanes8>>(source, destination, w, h);
 }
 #endif
 
@@ -199,7 +211,7 @@ S_ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> dest
 #ifdef KETRA_AVX2_LANES
             if (__builtin_cpu_supports("avx2")) return Upsample32Avx2<F>(source, destination, w, h);
 #endif
-            return UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F>>(source, destination, w, h);
+            return UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>>(source, destination, w, h);
         }
     }
     return UpsampleRows<F, int64_t, int64_t, HorizontalRow64<F>>(source, destination, w, h);

@@ -96,7 +96,7 @@ void cIRKetra::ResetLocked()
     m_pInterpolated.reset();
     m_nInterpolationFactor = 0;
     m_pOriented.reset();
-    m_pIndices.reset();
+    m_aValueColours = {};
     m_nIndexCount = 0;
     m_nTempCorrection = 2732;
 }
@@ -138,38 +138,39 @@ bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
 
 void cIRKetra::Smooth()
 {
-    // Writes every element of m_pSmoothed.
-    m_nColdValue = 64000;
-    m_nHotValue = -64000;
-    m_nColdX = m_nColdY = m_nHotX = m_nHotY = 0;
-
+    // Writes every element of m_pSmoothed: a forward 2 x 2 box of the pixel, the next row, the next
+    // column and both; the last row and column average what they have.
     const int last = kImageWidth - 1;
-    auto raw = [this](int x, int y) { return m_pRaw[y * kImageWidth + x]; };
+    const int32_t* raw = m_pRaw.get();
+    int32_t* smoothed = m_pSmoothed.get();
     for (int y = 0; y <= last; ++y) {
-        for (int x = 0; x <= last; ++x) {
-            // A forward 2 x 2 box: the pixel, the next row, the next column and both.
-            int32_t sum = raw(x, y);
-            int32_t count = 1;
-            if (y < last) sum += raw(x, y + 1), ++count;
-            if (x < last) sum += raw(x + 1, y), ++count;
-            if (x < last && y < last) sum += raw(x + 1, y + 1), ++count;
-            const int32_t value = sum / count;
-            m_pSmoothed[y * kImageWidth + x] = value;
-
-            // The search leaves out the two outermost rows and columns; the first of equal values wins.
-            if (x < 2 || x > last - 2 || y < 2 || y > last - 2) continue;
-            if (value < m_nColdValue) {
-                m_nColdValue = value;
-                m_nColdX = x;
-                m_nColdY = y;
-            }
-            if (value > m_nHotValue) {
-                m_nHotValue = value;
-                m_nHotX = x;
-                m_nHotY = y;
-            }
+        const int32_t* row = raw + y * kImageWidth;
+        int32_t* out = smoothed + y * kImageWidth;
+        if (y < last) {
+            const int32_t* next = row + kImageWidth;
+            for (int x = 0; x < last; ++x) out[x] = (row[x] + next[x] + row[x + 1] + next[x + 1]) / 4;
+            out[last] = (row[last] + next[last]) / 2;
+        } else {
+            for (int x = 0; x < last; ++x) out[x] = (row[x] + row[x + 1]) / 2;
+            out[last] = row[last];
         }
     }
+
+    // The search leaves out the two outermost rows and columns; the first of equal values wins.
+    S_HotCold found;
+    for (int y = 2; y <= last - 2; ++y) {
+        for (int x = 2; x <= last - 2; ++x) {
+            const int32_t value = smoothed[y * kImageWidth + x];
+            if (value < found.nColdValue) found.nColdValue = value, found.nColdX = x, found.nColdY = y;
+            if (value > found.nHotValue) found.nHotValue = value, found.nHotX = x, found.nHotY = y;
+        }
+    }
+    m_nColdValue = found.nColdValue;
+    m_nHotValue = found.nHotValue;
+    m_nColdX = found.nColdX;
+    m_nColdY = found.nColdY;
+    m_nHotX = found.nHotX;
+    m_nHotY = found.nHotY;
 }
 
 std::optional<std::array<int32_t, kPixelCount>> cIRKetra::GetSmoothed() const

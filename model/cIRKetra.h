@@ -220,8 +220,9 @@ private:
     // kept until Reset, so streaming frames allocates nothing.
     std::unique_ptr<int32_t[]> m_pInterpolated;
     std::unique_ptr<int32_t[]> m_pOriented;
-    std::unique_ptr<uint8_t[]> m_pIndices;
-    int32_t m_nIndexCount;
+    // Colours of the values of the last picture, from its smallest value on, packed as in a pixel.
+    std::vector<uint32_t> m_aValueColours;
+    int32_t m_nIndexCount;  // pixels of the last picture
 
 public:
     uint16_t m_nTempCorrection;
@@ -236,7 +237,8 @@ private:
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
     int32_t m_nInterpolationFactor = 0;  // factor m_pInterpolated was made with; 0: it holds no image
-    S_ValueRange m_InterpolatedRange;    // smallest and largest value in m_pInterpolated, its border included
+    S_ValueRange m_InterpolatedRange;    // smallest and largest value the upsampler wrote to m_pInterpolated
+    bool m_bInterpolatedBorder = false;  // m_pInterpolated also holds 0 where the upsampler wrote nothing
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex;
 };

@@ -1,6 +1,9 @@
 // Upsampling the raw image, and rendering it to 24-bit pixels through a palette with isotherm tints.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <span>
 
 #include "model/SaturatingCast.h"
 #include "model/Upsampler.h"
@@ -34,6 +37,29 @@ std::array<uint8_t, 256> MakeDimTable()
     return table;
 }
 
+// Pixels of three bytes (blue, green, red) from values through the colours at colourOfValue[value]
+// (blue | green << 8 | red << 16). Four pixels go out as one eight-byte and one four-byte store.
+void MapToPixels(std::span<const int32_t> values, const uint32_t* colourOfValue, uint8_t* out)
+{
+    static_assert(std::endian::native == std::endian::little, "colours are stored as little-endian words");
+    auto colour = [colourOfValue](int32_t v) -> uint64_t { return colourOfValue[v]; };
+    std::size_t i = 0;
+    for (; i + 4 <= values.size(); i += 4, out += 12) {
+        const uint64_t c0 = colour(values[i]), c1 = colour(values[i + 1]), c2 = colour(values[i + 2]),
+                       c3 = colour(values[i + 3]);
+        const uint64_t first = c0 | c1 << 24 | c2 << 48;
+        const uint32_t last = static_cast<uint32_t>(c2 >> 16 | c3 << 8);
+        std::memcpy(out, &first, sizeof first);
+        std::memcpy(out + 8, &last, sizeof last);
+    }
+    for (; i < values.size(); ++i, out += 3) {
+        const uint64_t c = colour(values[i]);
+        out[0] = static_cast<uint8_t>(c);
+        out[1] = static_cast<uint8_t>(c >> 8);
+        out[2] = static_cast<uint8_t>(c >> 16);
+    }
+}
+
 }  // namespace
 
 bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
@@ -52,10 +78,7 @@ bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
     ClearBorder(destination, nFactor, nWidth, nHeight);
     m_InterpolatedRange =
         InterpolateArray(std::span<const int32_t>(m_pRaw.get(), kPixelCount), destination, nFactor, nWidth, nHeight);
-    if (nFactor > 1) {
-        m_InterpolatedRange.nLow = std::min(m_InterpolatedRange.nLow, 0);
-        m_InterpolatedRange.nHigh = std::max(m_InterpolatedRange.nHigh, 0);
-    }
+    m_bInterpolatedBorder = nFactor > 1;
     m_nInterpolationFactor = nFactor;
     return true;
 }
@@ -93,13 +116,15 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     const int32_t h = nHeight * nFactor;
     const int32_t n = w * h;
     const std::size_t count = static_cast<std::size_t>(n);
-    if (!m_pIndices || n != m_nIndexCount) m_pIndices = std::make_unique<uint8_t[]>(count);
 
     // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
     // 3 a quarter turn counterclockwise. Any other orientation leaves every value 0. Orientation 0
     // reads the upsampled array as it is.
     const int32_t* source = m_pInterpolated.get();
     const int32_t* oriented = source;
+    // The values of the picture: those the upsampler wrote, and 0 in its border.
+    S_ValueRange range = m_InterpolatedRange;
+    bool bZero = m_bInterpolatedBorder;
     if (m_nOrientation != 0) {
         if (!m_pOriented) m_pOriented = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
         int32_t* turned = m_pOriented.get();
@@ -109,40 +134,39 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
         };
         switch (m_nOrientation) {
         case 1: turn([=](int32_t r, int32_t c) { return (w - 1 - c) * h + r; }); break;
-        case 2: turn([=](int32_t r, int32_t c) { return (h - 1 - r) * w + (w - 1 - c); }); break;
+        case 2: std::reverse_copy(source, source + count, turned); break;
         case 3: turn([=](int32_t r, int32_t c) { return c * h + (h - 1 - r); }); break;
-        default: std::fill_n(turned, count, 0); break;
+        default:
+            std::fill_n(turned, count, 0);
+            range = {};
+            bZero = true;
+            break;
         }
         oriented = turned;
     }
 
-    // Span to palette indices; a span of no width maps everything to index 0.
-    uint8_t* indices = m_pIndices.get();
-    if (nHigh == nLow) {
-        std::fill_n(indices, count, uint8_t{0});
-    } else {
-        const double scale = static_cast<float>(255.0 / (static_cast<double>(nHigh) - static_cast<double>(nLow)));
-        for (std::size_t i = 0; i < count; ++i) {
-            const int64_t t = SaturatingCast<int64_t>(scale * (static_cast<double>(oriented[i]) - nLow));
-            indices[i] = static_cast<uint8_t>(std::clamp<int64_t>(t, 0, 255));
-        }
-    }
-
-    pixels.resize(count * 3);
-    uint8_t* out = pixels.data();
+    // A pixel's colour depends on its value alone: the span's palette index (a span of no width
+    // gives index 0), the palette entry and the band tints. A table of the colours of the values in
+    // the picture, each made with that arithmetic, gives every pixel.
     static const cPaletteTable palettes;
+    static const std::array<uint8_t, 256> dimmed = MakeDimTable();
     const uint8_t palette = m_nPalette < cPaletteTable::kPaletteCount ? m_nPalette : cPaletteTable::kDefaultPalette;
     const bool bBlue = (nFlags & 1) != 0;
     const bool bRed = (nFlags & 2) != 0;
     const int32_t blueLow = m_nBlueLow, blueHigh = m_nBlueHigh, redLow = m_nRedLow, redHigh = m_nRedHigh;
-    static const std::array<uint8_t, 256> dimmed = MakeDimTable();
-    auto dim = [](uint8_t c) { return dimmed[c]; };
-    for (std::size_t i = 0; i < count; ++i) {
-        const int32_t v = oriented[i];
-        const uint32_t colour = palettes.GetColour(indices[i], palette);
+    const double scale =
+        nHigh == nLow ? 0.0 : static_cast<float>(255.0 / (static_cast<double>(nHigh) - static_cast<double>(nLow)));
+    auto colourOf = [&](int32_t v) {
+        uint8_t index = 0;
+        if (nHigh != nLow) {
+            const int64_t t = SaturatingCast<int64_t>(scale * (static_cast<double>(v) - nLow));
+            index = static_cast<uint8_t>(std::clamp<int64_t>(t, 0, 255));
+        }
+        const uint32_t colour = palettes.GetColour(index, palette);
         uint8_t r = static_cast<uint8_t>(colour & 0xFF);
         uint8_t g = static_cast<uint8_t>((colour >> 8) & 0xFF);
         uint8_t b = static_cast<uint8_t>((colour >> 16) & 0xFF);
+        auto dim = [](uint8_t c) { return dimmed[c]; };
         if (bBlue && blueLow <= v && v <= blueHigh) {
             r = dim(r);
             g = dim(g);
@@ -153,10 +177,20 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
             g = dim(g);
             b = dim(b);
         }
-        out[3 * i] = b;
-        out[3 * i + 1] = g;
-        out[3 * i + 2] = r;
-    }
+        return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16;
+    };
+    // The table runs from the smallest to the largest value or 0, so 0 is always inside it; only
+    // entries of values in the picture are made. The values come from 16-bit pixels, so it holds at
+    // most 98304 entries.
+    const int32_t first = std::min(range.nLow, 0);
+    const int32_t last = std::max(range.nHigh, 0);
+    m_aValueColours.resize(static_cast<std::size_t>(last - first + 1));
+    uint32_t* const colourOfValue = m_aValueColours.data() - first;  // the entry of value 0
+    for (int32_t v = range.nLow; v <= range.nHigh; ++v) colourOfValue[v] = colourOf(v);
+    if (bZero) colourOfValue[0] = colourOf(0);
+
+    pixels.resize(count * 3);
+    MapToPixels(std::span<const int32_t>(oriented, count), colourOfValue, pixels.data());
     m_nIndexCount = n;
     return true;
 }

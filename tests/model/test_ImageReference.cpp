@@ -1,7 +1,7 @@
-// The model's upsampling, rendering and scaling against plain loops that do the same arithmetic one
-// element at a time, over frames chosen to reach every path: the whole 16-bit range, checkerboards,
-// samples on both sides of 8191 (the largest that 32-bit arithmetic takes), every factor, orientation,
-// palette, band flag and kind of span.
+// The model's smoothing, upsampling, rendering and scaling against plain loops that do the same
+// arithmetic one element at a time, over frames chosen to reach every path: the whole 16-bit range,
+// checkerboards, samples on both sides of 8191 (the largest that 32-bit arithmetic takes), every
+// factor, orientation, palette, band flag and kind of span.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,35 @@ void Upsample(const std::vector<int32_t>& source, std::vector<int32_t>& destinat
             }
         }
     }
+}
+
+// The smoothed image and the hot and cold search, pixel by pixel.
+struct Smoothed {
+    std::array<int32_t, kPixelCount> image{};
+    S_HotCold hotCold;
+};
+
+Smoothed Smooth(const std::vector<int32_t>& raw)
+{
+    Smoothed result;
+    const int last = 46;
+    auto at = [&](int x, int y) { return raw[static_cast<std::size_t>(y * 47 + x)]; };
+    for (int y = 0; y <= last; ++y) {
+        for (int x = 0; x <= last; ++x) {
+            int32_t sum = at(x, y);
+            int32_t count = 1;
+            if (y < last) sum += at(x, y + 1), ++count;
+            if (x < last) sum += at(x + 1, y), ++count;
+            if (x < last && y < last) sum += at(x + 1, y + 1), ++count;
+            const int32_t value = sum / count;
+            result.image[static_cast<std::size_t>(y * 47 + x)] = value;
+            if (x < 2 || x > last - 2 || y < 2 || y > last - 2) continue;
+            S_HotCold& hc = result.hotCold;
+            if (value < hc.nColdValue) hc.nColdValue = value, hc.nColdX = x, hc.nColdY = y;
+            if (value > hc.nHotValue) hc.nHotValue = value, hc.nHotX = x, hc.nHotY = y;
+        }
+    }
+    return result;
 }
 
 struct RenderSettings {
@@ -206,10 +235,17 @@ std::string Describe(const reference::RenderSettings& s)
 // A model holding one frame, compared step by step with the reference.
 class ImageReferenceTest : public testing::Test {
 protected:
+    // Sets the frame and checks the smoothed image and the hot and cold pixels it gives.
     void Load(const Frame& frame)
     {
         ASSERT_EQ(model.SetFrame(frame.data()), 1);
         raw = Widened(frame);
+        const reference::Smoothed expected = reference::Smooth(raw);
+        ASSERT_EQ(*model.GetSmoothed(), expected.image);
+        const S_HotCold hc = model.GetHotCold();
+        EXPECT_EQ((std::array{hc.nColdValue, hc.nColdX, hc.nColdY, hc.nHotValue, hc.nHotX, hc.nHotY}),
+                  (std::array{expected.hotCold.nColdValue, expected.hotCold.nColdX, expected.hotCold.nColdY,
+                              expected.hotCold.nHotValue, expected.hotCold.nHotX, expected.hotCold.nHotY}));
     }
 
     // Interpolate, Render and ScaleToDisplay with these settings, each checked against the reference.
@@ -234,13 +270,22 @@ protected:
                 << "pixel " << i / 3 << ", value " << (s.orientation == 0 ? upsampled[i / 3] : 0);
         }
 
+        // Buffers kept from check to check, as a display streams.
+        ASSERT_TRUE(model.Render(47, 47, f, s.lo, s.hi, s.flags, keptPixels));
+        ASSERT_TRUE(keptPixels == expectedPicture);
+
         if (f == 1 || f == 2 || f == 4 || f == 8) {
-            EXPECT_EQ(cIRKetra::ScaleToDisplay(f, picture), reference::Scale(f, expectedPicture));
+            const std::vector<uint8_t> expectedDisplay = reference::Scale(f, expectedPicture);
+            EXPECT_TRUE(cIRKetra::ScaleToDisplay(f, picture) == expectedDisplay);
+            ASSERT_TRUE(cIRKetra::ScaleToDisplay(f, keptPixels, keptDisplay));
+            EXPECT_TRUE(keptDisplay == expectedDisplay);
         }
     }
 
     cIRKetra model;
     std::vector<int32_t> raw;
+    std::vector<uint8_t> keptPixels;
+    std::vector<uint8_t> keptDisplay;
 };
 
 constexpr S_IsothermBands kBandSets[] = {
