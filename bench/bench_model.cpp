@@ -1,42 +1,72 @@
-// One frame's work as the program does it, and the thermal record.
+// One frame's work as the program does it, its steps, the image library's comparable frame (when
+// built in) and the thermal record. At the end the medians of the frames are set side by side.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "bench/FrameJobs.h"
+#include "bench/FreshProcess.h"
 #include "model/ImageGeometry.h"
 #include "model/cByteArchive.h"
 #include "model/cIRKetra.h"
 
 namespace {
 
-std::vector<uint16_t> TestFrame(int shift)
-{
-    std::vector<uint16_t> frame(kPixelCount);
-    for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x)
-            frame[static_cast<std::size_t>(y * kImageWidth + x)] =
-                static_cast<uint16_t>(2950 + (x * 7 + y * 3 + shift) % 200);
-    return frame;
-}
+using bench::kSpanHigh;
+using bench::kSpanLow;
+using bench::TestFrame;
 
-// SetFrame, Interpolate by 8, Render to 376 x 376 in Ironbow with both bands, ScaleToDisplay.
-void BM_Frame(benchmark::State& state)
+constexpr int kRepetitions = 5;
+// Frames each fresh process times after its first.
+constexpr int kFreshFrames = 200;
+
+// Frame after frame of a job, with a heap warmed by everything the program ran before.
+void BM_Frame(benchmark::State& state, const char* name)
 {
-    cIRKetra model;
-    model.m_nPalette = 1;
-    const std::vector<uint16_t> frames[2] = {TestFrame(0), TestFrame(50)};
-    int i = 0;
-    for (auto _ : state) {
-        if (!model.SetFrame(frames[i++ & 1].data())) state.SkipWithError("frame refused");
-        if (!model.Interpolate(kImageWidth, kImageHeight, 8)) state.SkipWithError("interpolation refused");
-        std::vector<uint8_t> picture = cIRKetra::ScaleToDisplay(8, model.Render(kImageWidth, kImageHeight, 8, 2950, 3150, 3));
-        if (picture.empty()) state.SkipWithError("no picture");
-        benchmark::DoNotOptimize(picture.data());
+    const std::unique_ptr<bench::FrameJob> job = bench::MakeFrameJob(name);
+    if (!job) {
+        state.SkipWithError("not built in");
+        return;
     }
-    state.SetLabel("time per frame");
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const std::array<std::vector<uint16_t>, 2> frames = {TestFrame(0), TestFrame(50)};
+    job->Run(frames[1].data());
+    std::size_t i = 0;
+    const long faults = bench::MinorFaults();
+    for (auto _ : state) {
+        if (!job->Run(frames[i++ % 2].data())) state.SkipWithError("no picture");
+    }
+    state.counters["faults/frame"] = static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, model, "model")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+
+// The same in a process that ran nothing else; the time is that of one frame.
+void BM_FreshProcessFrame(benchmark::State& state, const char* name)
+{
+    if (!bench::MakeFrameJob(name)) {
+        state.SkipWithError("not built in");
+        return;
+    }
+    double faults = 0;
+    for (auto _ : state) {
+        const std::optional<bench::FrameFigures> figures = bench::RunInFreshProcess(name, kFreshFrames);
+        if (!figures) {
+            state.SkipWithError("the fresh process failed");
+            break;
+        }
+        state.SetIterationTime(figures->secondsPerFrame);
+        faults += figures->faultsPerFrame;
+    }
+    state.counters["faults/frame"] = faults / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
 
 // The steps of one frame on their own.
 void BM_Interpolate(benchmark::State& state)
@@ -46,20 +76,22 @@ void BM_Interpolate(benchmark::State& state)
     model.SetFrame(frame.data());
     for (auto _ : state) benchmark::DoNotOptimize(model.Interpolate(kImageWidth, kImageHeight, 8));
 }
-BENCHMARK(BM_Interpolate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Interpolate)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 void BM_Render(benchmark::State& state)
 {
     cIRKetra model;
     const std::vector<uint16_t> frame = TestFrame(0);
     model.SetFrame(frame.data());
+    model.m_nPalette = 1;
     model.Interpolate(kImageWidth, kImageHeight, 8);
+    std::vector<uint8_t> pixels;
     for (auto _ : state) {
-        std::vector<uint8_t> pixels = model.Render(kImageWidth, kImageHeight, 8, 2950, 3150, 3);
+        model.Render(kImageWidth, kImageHeight, 8, kSpanLow, kSpanHigh, 3, pixels);
         benchmark::DoNotOptimize(pixels.data());
     }
 }
-BENCHMARK(BM_Render)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Render)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 void BM_BuildRecord(benchmark::State& state)
 {
@@ -88,4 +120,83 @@ void BM_LoadRecord(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMicrosecond);
 
+// Shows every run and keeps the medians (or the single run) of each benchmark.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double microseconds = 0;
+        double faultsPerFrame = 0;
+    };
+
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.error_occurred || !(median || single)) continue;
+            Figures figures;
+            figures.microseconds = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (const auto faults = run.counters.find("faults/frame"); faults != run.counters.end())
+                figures.faultsPerFrame = faults->second.value;
+            m_medians[run.run_name.function_name] = figures;
+        }
+    }
+
+    const Figures* Find(const std::string& name) const
+    {
+        const auto found = m_medians.find(name);
+        return found == m_medians.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, Figures> m_medians;
+};
+
+void PrintComparison(const MedianReporter& reporter)
+{
+    const MedianReporter::Figures* peer = reporter.Find("BM_Frame/peer");
+    const MedianReporter::Figures* freshPeer = reporter.Find("BM_FreshProcessFrame/peer");
+    std::printf("\nOne frame, model against the image library (medians):\n");
+    if (peer == nullptr) {
+        std::printf("  no image library figures (built without OpenCV, or its benchmarks were filtered out)\n");
+    }
+    auto line = [](const char* what, const MedianReporter::Figures* ours, const MedianReporter::Figures* theirs,
+                   double target) {
+        if (ours == nullptr || theirs == nullptr) return;
+        std::printf("  %-24s %9.1f us / %9.1f us = %.3f (target %.2f)\n", what, ours->microseconds, theirs->microseconds,
+                    ours->microseconds / theirs->microseconds, target);
+    };
+    line("frame, warm heap", reporter.Find("BM_Frame/model"), peer, 0.30);
+    line("frame, fresh process", reporter.Find("BM_FreshProcessFrame/model"), freshPeer, 0.30);
+    line("Interpolate", reporter.Find("BM_Interpolate"), peer, 0.15);
+    line("Render", reporter.Find("BM_Render"), peer, 0.15);
+    std::printf("Minor page faults per frame:\n");
+    for (const char* name : {"BM_Frame/model", "BM_FreshProcessFrame/model", "BM_Frame/peer", "BM_FreshProcessFrame/peer"}) {
+        if (const MedianReporter::Figures* figures = reporter.Find(name))
+            std::printf("  %-28s %.2f\n", name, figures->faultsPerFrame);
+    }
+}
+
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    if (const std::optional<int> status = bench::RunFreshProcessRequest(argc, argv)) return *status;
+
+    // Repetitions of the model and the library take turns, so a change in the machine's load
+    // shows in both.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintComparison(reporter);
+    return 0;
+}
