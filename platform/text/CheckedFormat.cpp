@@ -3,6 +3,7 @@
 #include "platform/text/CNumbers.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,8 @@ std::string FormatOne(const Conversion& c, const FormatArg& arg)
             return FormatC(Spec(c, "ll").c_str(), arg.integer());
         return FormatC(Spec(c, "ll").c_str(), static_cast<unsigned long long>(arg.integer()));
     case FormatArg::Kind::Real:
+        if (!std::isfinite(arg.real()))
+            return "--";
         return FormatC(Spec(c, "").c_str(), arg.real());
     case FormatArg::Kind::Text: {
         // Width and precision count characters, not bytes.

@@ -46,7 +46,7 @@ bool FormatFits(const QString& text, std::initializer_list<FormatArg> args);
 std::optional<std::string> FormatSignature(const QString& text);
 
 // Formats the text, or the fall-back when the text does not fit; empty when neither fits.
-// Numbers are written in the C locale.
+// Numbers are written in the C locale; a real that is not finite is written "--".
 QString FormatChecked(const QString& text, const QString& fallback, std::initializer_list<FormatArg> args);
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "platform/text/CheckedFormat.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using fw::FormatArg;
 using fw::FormatChecked;
@@ -77,4 +78,12 @@ TEST(CheckedFormat, SignatureNamesTheArgumentKindsInOrder)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(fw::FormatSignature(QString::fromUtf8(text)), expected) << text;
+}
+
+TEST(CheckedFormat, ARealThatIsNotFiniteShowsAsTwoDashes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatChecked("%0.01f %s to %0.01f %s", {}, {nan, "°C", -inf, "°C"}), "-- °C to -- °C");
+    EXPECT_EQ(FormatChecked("%0.03f, ", {}, {static_cast<float>(inf)}), "--, ");
 }
