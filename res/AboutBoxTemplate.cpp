@@ -12,7 +12,8 @@ namespace {
 // clang-format off
 const DlgItem kItems[] = {
     {IDC_STATIC, DlgControl::Bitmap, 6, 6, 0, 0, DLG_VISIBLE, kAboutBitmapPath},
-    {IDC_ABOUT_PRODUCT, DlgControl::Static, 12, 60, 119, 8, DLG_VISIBLE, "Halvex Ketra Series Imager"},
+    // As wide as the line below: the product line set at run time is longer than the template's.
+    {IDC_ABOUT_PRODUCT, DlgControl::Static, 12, 60, 246, 8, DLG_VISIBLE, "Halvex Ketra Series Imager"},
     {IDC_STATIC, DlgControl::Static, 12, 73, 119, 8, DLG_VISIBLE, "Version 1.0.0.0"},
     {IDC_STATIC, DlgControl::Static, 12, 84, 246, 8, DLG_VISIBLE, "Fever screening with a 47 × 47 pixel radiometric thermal imager"},
     {IDOK, DlgControl::DefPushButton, 204, 6, 50, 16, DLG_VISIBLE | DLG_TABSTOP | DLG_GROUP, "OK"},

@@ -26,6 +26,7 @@ struct Shown {
     std::string caption, product, okText;
     std::vector<std::string> lines; // every text label, in template order
     QSize pictureSize;
+    bool bProductFits = false; // the product line is not cut off
     const fw::ResourceModule* pSourceWhileOpen = nullptr;
 };
 
@@ -39,6 +40,9 @@ void ReadAndCloseAboutBox(Shown& shown)
         shown.bOpen = true;
         shown.caption = pDlg->windowTitle().toStdString();
         shown.product = pDlg->GetDlgItemText(2057).toStdString();
+        const QWidget* pProduct = pDlg->GetDlgItem(2057);
+        shown.bProductFits =
+            pProduct->fontMetrics().horizontalAdvance(pDlg->GetDlgItemText(2057)) <= pProduct->contentsRect().width();
         shown.okText = pDlg->GetDlgItemText(fw::IDOK).toStdString();
         for (QLabel* pLabel : pDlg->findChildren<QLabel*>()) {
             if (!pLabel->pixmap().isNull())
@@ -83,6 +87,7 @@ TEST(AboutBox, CaptionProductLineAndButtonComeFromTheCurrentStrings)
         EXPECT_EQ(shown.caption, c.caption);
         EXPECT_EQ(shown.product, c.product);
         EXPECT_EQ(shown.okText, c.okText);
+        EXPECT_TRUE(shown.bProductFits);
         EXPECT_EQ(shown.lines.at(1), "Version 1.0.0.0") << "the version line is the template's";
         EXPECT_EQ(shown.pictureSize, QSize(200, 70)) << "bitmap 150";
         EXPECT_EQ(shown.pSourceWhileOpen, &res::ProgramResources()) << "the template is the program's own";
