@@ -1,0 +1,78 @@
+// The main window's repaint for a new frame: the frame timer's refresh of the document and the
+// repaint of every pane that is there (the image display with its cursors and alarm banner, and
+// whichever other display objects the document has), at the window size the program takes on a
+// 1280 x 1024 screen and at 1920 x 1080. Painted on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include "app/CKetrasPCApp.h"
+#include "app/CMainFrame.h"
+#include "display/CKetrasPCView.h"
+#include "display/DisplaySet.h"
+#include "document/CKetrasPCDoc.h"
+#include "document/ViewIds.h"
+#include "tools/imager_sim/FrameEncoder.h"
+#include "tools/imager_sim/Scene.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void BM_WindowRepaintForANewFrame(benchmark::State& state)
+{
+    QTemporaryDir settings;
+    CKetrasPCApp app;
+    app.SetProfileRoot(settings.path());
+    app.SetArguments({});
+    app.SetTemplateClasses({[] { return std::make_unique<CKetrasPCDoc>(std::make_unique<display::DisplaySet>(),
+                                                                       document::S_LinkPaths{}); },
+                            [] { return std::make_unique<CMainFrame>(); },
+                            [] { return std::make_unique<CKetrasPCView>(); }});
+    if (!app.InitInstance()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    fw::CFrameWnd* pFrame = app.m_pMainWnd;
+    pFrame->resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QApplication::processEvents();
+    auto* pView = static_cast<CKetrasPCView*>(pFrame->GetActiveView());
+    CKetrasPCDoc* pDoc = pView->GetDocument();
+
+    // Two scenes in turn, so every frame changes the picture.
+    const std::array<std::vector<uint16_t>, 2> frames = {
+        sim::ToModelOrder(sim::MakeScene({37.5, 23, 28})), sim::ToModelOrder(sim::MakeScene({38.5, 20, 25}))};
+    size_t nFrame = 0;
+    for (auto _ : state) {
+        pDoc->m_Image.SetFrame(frames[nFrame++ % frames.size()].data());
+        pDoc->m_bNewFrame.store(1);
+        pView->OnTimer(TIMER_FRAME_READY);
+        QApplication::processEvents(); // the repaint
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    app.ExitInstance();
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowRepaintForANewFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({960, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
