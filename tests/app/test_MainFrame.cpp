@@ -94,6 +94,14 @@ protected:
                 emit pTop->menu()->aboutToShow();
     }
 
+    // Whether the view's update handler checks its item.
+    bool ViewChecks(void (CKetrasPCView::*update)(fw::CCmdUI&)) const
+    {
+        fw::CCmdUI cmdUI(0);
+        (m_pView->*update)(cmdUI);
+        return cmdUI.m_nCheck.value_or(-1) == 1;
+    }
+
     // A frame of the scene through the link's own path, applied by the frame timer.
     void TakeFrame(const sim::SceneOptions& scene)
     {
@@ -177,11 +185,6 @@ TEST_F(MainFrameTest, TheDifferencePaneShowsOnlyWhileBothIsothermBandsAreOn)
 
 TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFollow)
 {
-    const auto viewCheck = [this](void (CKetrasPCView::*update)(fw::CCmdUI&)) {
-        fw::CCmdUI cmdUI(0);
-        (m_pView->*update)(cmdUI);
-        return cmdUI.m_nCheck.value_or(-1) == 1;
-    };
     enum Check { NoCheck, CheckedAfter, ClearedAfter };
     struct Row {
         uint32_t nID;
@@ -192,11 +195,11 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
     const Row rows[] = {
         {res::ID_TOOLS_CONNECT, true, NoCheck, [this] { return m_pDoc->GetSerialPort().IsOpen(); }},
         {res::ID_TOOLS_PAUSE, true, CheckedAfter, [this] { return m_pDoc->m_bPaused.load() == 1; }},
-        {res::ID_VIEW_SETTINGS, true, CheckedAfter, [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSettings); }},
+        {res::ID_VIEW_SETTINGS, true, CheckedAfter, [this] { return ViewChecks(&CKetrasPCView::OnUpdateViewSettings); }},
         {res::ID_VIEW_CURSOR_LIST, true, ClearedAfter,
-         [&] { return !viewCheck(&CKetrasPCView::OnUpdateViewCursorList); }},
+         [this] { return !ViewChecks(&CKetrasPCView::OnUpdateViewCursorList); }},
         {res::ID_VIEW_SPAN_CONTROL, true, CheckedAfter,
-         [&] { return viewCheck(&CKetrasPCView::OnUpdateViewSpanControl); }},
+         [this] { return ViewChecks(&CKetrasPCView::OnUpdateViewSpanControl); }},
         {res::ID_VIEW_REFERENCE_CURSOR, true, CheckedAfter, [this] { return m_pDoc->m_bReferenceCursor; }},
         {res::ID_VIEW_BLUE_ISOTHERM, true, CheckedAfter, [this] { return (m_pDoc->m_nIsothermMode & 1) != 0; }},
         {res::ID_VIEW_RED_ISOTHERM, true, CheckedAfter, [this] { return (m_pDoc->m_nIsothermMode & 2) != 0; }},
