@@ -109,6 +109,8 @@ public:
     void SetSpanMaxTemp(int32_t nLow, int32_t nValue);
     // A palette number outside 0..7 selects palette 1.
     void SetColourMap(int nColourMap);
+    // The palette's name in the current language; a number outside 0..7 names palette 1.
+    static QString GetColourMapName(int32_t nColourMap);
     void SetInterpolation(int32_t nFactor);
     // Flags (bit 0 blue, bit 1 red) and the four band limits, each kept to its low 16 bits.
     void SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueHigh, int32_t nRedLow, int32_t nRedHigh);

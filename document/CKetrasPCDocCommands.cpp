@@ -4,6 +4,7 @@
 #include "document/CKetrasPCDoc.h"
 
 #include "document/ViewIds.h"
+#include "model/cPaletteTable.h"
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
 
@@ -204,6 +205,13 @@ void CKetrasPCDoc::SetSpanMinTemp(int32_t nValue, int32_t nHigh)
 void CKetrasPCDoc::SetSpanMaxTemp(int32_t nLow, int32_t nValue)
 {
     SetSpan(nLow, NearestApparentRaw(nValue));
+}
+
+QString CKetrasPCDoc::GetColourMapName(int32_t nColourMap)
+{
+    const res::AppServices* pApp = res::GetAppServices();
+    return pApp != nullptr ? pApp->LoadResString(static_cast<uint32_t>(cPaletteTable::GetNameId(nColourMap)))
+                           : QString();
 }
 
 void CKetrasPCDoc::SetInterpolation(int32_t nFactor)

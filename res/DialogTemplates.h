@@ -8,5 +8,6 @@ namespace res {
 extern const fw::DlgTemplate kMessageBoxTemplate; // 152
 extern const fw::DlgTemplate kAboutBoxTemplate;   // 100
 extern const fw::DlgTemplate kLanguageTemplate;   // 144
+extern const fw::DlgTemplate kSettingsPageTemplate; // 135
 
 } // namespace res

@@ -23,4 +23,43 @@ inline constexpr const char* kAboutBitmapPath = ":/res/bitmaps/Bitmap150.bmp";
 inline constexpr int IDD_LANGUAGE = 144;
 inline constexpr int IDC_LANGUAGE_LIST = 1053;
 
+// Settings page template and its controls.
+inline constexpr int IDD_SETTINGS_PAGE = 135;
+inline constexpr int IDC_AMBIENT = 1007;
+inline constexpr int IDC_EMISSIVITY = 1008;
+inline constexpr int IDC_TEMP_CORRECTION = 1009;
+inline constexpr int IDC_PALETTE = 1010;
+inline constexpr int IDC_BLEND = 1011;           // hidden
+inline constexpr int IDC_INTERPOLATION = 1012;   // hidden
+inline constexpr int IDC_WAV_PATH = 1013;
+inline constexpr int IDC_ORIENTATION = 1016;     // hidden
+inline constexpr int IDC_AMBIENT_SPIN = 1018;
+inline constexpr int IDC_CORRECTION_SPIN = 1020;
+inline constexpr int IDC_MIN_SPAN = 1021;
+inline constexpr int IDC_MAX_SPAN = 1022;
+inline constexpr int IDC_MAX_ALARM = 1023;
+inline constexpr int IDC_DIFF_ALARM = 1024;
+inline constexpr int IDC_UNITS = 1044;
+inline constexpr int IDC_ALIGN_UP = 1045;        // hidden, and the four below
+inline constexpr int IDC_AUTO_SPAN = 1046;
+inline constexpr int IDC_ALIGN_LEFT = 1047;
+inline constexpr int IDC_ALIGN_RESET = 1048;
+inline constexpr int IDC_ALIGN_DOWN = 1049;
+inline constexpr int IDC_ALIGN_RIGHT = 1050;
+inline constexpr int IDC_LABEL_TEMP_SPAN = 2018;
+inline constexpr int IDC_LABEL_PALETTE = 2019;
+inline constexpr int IDC_LABEL_INTERPOLATION = 2020; // hidden
+inline constexpr int IDC_LABEL_MAX_ALARM = 2021;
+inline constexpr int IDC_LABEL_TEMP_CORRECTION = 2022;
+inline constexpr int IDC_LABEL_TO = 2023;
+inline constexpr int IDC_LABEL_DIFF_ALARM = 2025;
+inline constexpr int IDC_LABEL_AUDIBLE_ALARM = 2026;
+inline constexpr int IDC_LABEL_UNITS = 2066;
+inline constexpr int IDC_LABEL_AMBIENT = 2067;
+inline constexpr int IDC_LABEL_EMISSIVITY = 2068;
+inline constexpr int IDC_AUDIBLE_ALARM = 2071;
+inline constexpr int IDC_BROWSE_WAV = 2072;
+inline constexpr int IDC_MAX_TEMP_ALARM_MODE = 2073;
+inline constexpr int IDC_DIFF_ALARM_MODE = 2074;
+
 } // namespace res

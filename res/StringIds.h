@@ -52,6 +52,11 @@ inline constexpr uint32_t IDS_ALARM_RANGE_C = 1218;
 inline constexpr uint32_t IDS_ALARM_RANGE_F = 1219;
 inline constexpr uint32_t IDS_ALARM_RANGE_K = 1220;
 inline constexpr uint32_t IDS_ALARM_OUT_OF_RANGE = 1221;
+// The difference threshold is a temperature difference; its own messages.
+inline constexpr uint32_t IDS_DIFF_ALARM_RANGE_C = 1240;
+inline constexpr uint32_t IDS_DIFF_ALARM_RANGE_F = 1241;
+inline constexpr uint32_t IDS_DIFF_ALARM_RANGE_K = 1242;
+inline constexpr uint32_t IDS_DIFF_ALARM_OUT_OF_RANGE = 1243;
 
 // Files, export and dialogs
 inline constexpr uint32_t IDS_DOC_STRING = 182;

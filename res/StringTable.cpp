@@ -145,6 +145,10 @@ const KetraStringEntry kStringTable[] = {
     {IDS_ALARM_RANGE_F, "Alarm temperature must be within 32.0°F and 212.0 °F"},
     {IDS_ALARM_RANGE_K, "Alarm temperature must be within 273.2 K and 373.2 K"},
     {IDS_ALARM_OUT_OF_RANGE, "Alarm temperature out of range"},
+    {IDS_DIFF_ALARM_RANGE_C, "Alarm difference must be within 0.0 °C and 100.0 °C"},
+    {IDS_DIFF_ALARM_RANGE_F, "Alarm difference must be within 0.0 °F and 180.0 °F"},
+    {IDS_DIFF_ALARM_RANGE_K, "Alarm difference must be within 0.0 K and 100.0 K"},
+    {IDS_DIFF_ALARM_OUT_OF_RANGE, "Alarm difference out of range"},
 };
 // clang-format on
 

@@ -148,6 +148,10 @@ const KetraStringEntry kLanguageStrings[] = {
     {IDS_ALARM_RANGE_F, "Alarm temperature must be within 32.0°F and 212.0 °F"},
     {IDS_ALARM_RANGE_K, "Alarm temperature must be within 273.2 K and 373.2 K"},
     {IDS_ALARM_OUT_OF_RANGE, "Alarm temperature out of range"},
+    {IDS_DIFF_ALARM_RANGE_C, "Die Alarmdifferenz muss zwischen 0.0 °C und 100.0 °C liegen"},
+    {IDS_DIFF_ALARM_RANGE_F, "Die Alarmdifferenz muss zwischen 0.0 °F und 180.0 °F liegen"},
+    {IDS_DIFF_ALARM_RANGE_K, "Die Alarmdifferenz muss zwischen 0.0 K und 100.0 K liegen"},
+    {IDS_DIFF_ALARM_OUT_OF_RANGE, "Alarmdifferenz außerhalb des zulässigen Bereichs"},
 };
 // clang-format on
 

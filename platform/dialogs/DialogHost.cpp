@@ -5,6 +5,7 @@
 #include "platform/framework/UserException.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -125,9 +126,18 @@ void DialogHost::GotoDlgCtrl(QWidget* pControl)
 {
     if (pControl == nullptr)
         return;
+    QWidget* pPrevious = QApplication::focusWidget();
     pControl->setFocus(Qt::OtherFocusReason);
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
         pEdit->selectAll();
+    // The dialog's own focus change is not a focus change of the toolkit: the edit it took the focus
+    // from reports at once, before what the caller does next (rewriting that edit, for one).
+    for (const auto& [nID, pWidget] : m_Built.byId) {
+        if (pWidget == pPrevious && pWidget != pControl && m_PendingKillFocus.erase(nID) != 0) {
+            SendNotify(nID, EN_KILLFOCUS);
+            break;
+        }
+    }
 }
 
 void DialogHost::MapNotify(int nID, int nCode, std::function<void()> handler)
@@ -174,6 +184,7 @@ void DialogHost::PostKillFocus(int nID)
 {
     if (IsKillFocusBlocked())
         return;
+    m_PendingKillFocus.insert(nID);
     // After the focus change is complete, so that a message box or a focus change of the handler
     // does not run inside it.
     std::weak_ptr<DialogHost*> self = m_pSelf;
@@ -181,7 +192,9 @@ void DialogHost::PostKillFocus(int nID)
         m_pHost,
         [self, nID] {
             const auto pSelf = self.lock();
-            if (pSelf && *pSelf != nullptr && !(*pSelf)->IsKillFocusBlocked())
+            if (!pSelf || *pSelf == nullptr || (*pSelf)->m_PendingKillFocus.erase(nID) == 0)
+                return;
+            if (!(*pSelf)->IsKillFocusBlocked())
                 (*pSelf)->SendNotify(nID, EN_KILLFOCUS);
         },
         Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
     // Sets that text; an edit's as the program writes it (no change notification), a drop-down list's
     // by choosing the item with this text, never a window title.
     void SetDlgItemText(int nID, const QString& text);
-    // The focus to this control, as the dialog manager's next-control does.
+    // The focus to this control, as the dialog manager's next-control does. An edit of the dialog that
+    // loses the focus by it reports that at once, before this returns.
     void GotoDlgCtrl(QWidget* pControl);
 
     // Routes a control's notification to its handler; a click without one runs the command of the
@@ -105,6 +107,7 @@ private:
     std::map<std::pair<int, int>, std::function<void()>> m_Notify;
     std::map<int, std::function<void(const NMUPDOWN&, int*)>> m_DeltaPos;
     int m_nKillFocusBlocks = 0;
+    std::set<int> m_PendingKillFocus; // edits whose lost focus is posted and not yet reported
     QObject* m_pFocusFilter = nullptr;
     std::shared_ptr<DialogHost*> m_pSelf; // posted notifications find the host through it, or nothing
 };

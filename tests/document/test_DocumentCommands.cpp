@@ -456,4 +456,15 @@ TEST_F(DocumentCommandTest, TypedSpanEndsComeBackAsTypedAndSurviveARestart)
     EXPECT_EQ(restarted.m_Image.m_nSpanHigh, nHigh);
 }
 
+TEST_F(DocumentCommandTest, PaletteNamesComeFromTheStringTableAndUnknownNumbersNamePaletteOne)
+{
+    const struct {
+        int n;
+        const char* name;
+    } rows[] = {{0, "White Hot Mono"}, {3, "Isotherm Style"}, {7, "Black Hot Mono"},
+                {8, "Ironbow"},        {-1, "Ironbow"},       {255, "Ironbow"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(CKetrasPCDoc::GetColourMapName(row.n).toStdString(), row.name) << row.n;
+}
+
 } // namespace

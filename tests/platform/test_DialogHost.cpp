@@ -149,6 +149,20 @@ TEST(DialogNotifications, LostFocusIsPostedAndNotReportedForMenusPopupsOrWhileBl
     QApplication::processEvents();
 }
 
+TEST(DialogNotifications, TheDialogsOwnFocusChangeReportsTheEditLeftAtOnceAndOnce)
+{
+    ShownPage shown;
+    LoggingPage& page = *shown.page;
+    Edit(page, IDC_EDIT_A)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    page.m_Log.clear();
+    page.GotoDlgCtrl(Edit(page, IDC_EDIT_B));
+    EXPECT_EQ(page.m_Log, Log{"killfocus 1001"}) << "before GotoDlgCtrl returns";
+    EXPECT_EQ(QApplication::focusWidget(), Edit(page, IDC_EDIT_B));
+    QApplication::processEvents();
+    EXPECT_EQ(page.m_Log, Log{"killfocus 1001"}) << "not posted a second time";
+}
+
 TEST(DialogText, GroupBoxesComboBoxesAndEditsTakeTheirTextNotATitle)
 {
     LoggingPage page;

@@ -1,0 +1,396 @@
+// The Settings page's numeric fields: reading a typed value, when it is checked, the accepted ranges,
+// the range messages by display unit, what a refused value leaves behind, and the spin steps.
+#include "dialogs/cDisplayControlDlg.h"
+
+#include "document/CKetrasPCDoc.h"
+#include "model/TempConversions.h"
+#include "model/cIRKetra.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/text/CNumbers.h"
+#include "res/AppServices.h"
+#include "res/ResourceIds.h"
+#include "res/StringIds.h"
+
+#include <QWidget>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace fw;
+using namespace res;
+
+namespace {
+
+// One flag per operation, for the whole program: an operation that finds its own flag set (it is
+// being run again from inside its own message box) does nothing.
+bool s_bValidateMaxSpan = false;
+bool s_bValidateMinSpan = false;
+bool s_bDeltaposAmbient = false;
+bool s_bValidateAmbient = false;
+bool s_bValidateMaxAlarm = false;
+bool s_bValidateDiffAlarm = false;
+bool s_bValidateTempCorrection = false;
+bool s_bDeltaposCorrection = false;
+
+class Reentry {
+public:
+    explicit Reentry(bool& bFlag) : m_bFlag(bFlag), m_bEntered(!bFlag) { m_bFlag = true; }
+    ~Reentry() { Leave(); }
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+    // False when the operation was running already.
+    bool Entered() const { return m_bEntered; }
+    void Leave()
+    {
+        if (m_bEntered)
+            m_bFlag = false;
+        m_bEntered = false;
+    }
+
+private:
+    bool& m_bFlag;
+    bool m_bEntered;
+};
+
+// A typed text as a number: leading blanks, then the longest number there is ("37.5 °C" is 37.5);
+// 0 without one. Values beyond the float range become infinite rather than undefined.
+float TypedValue(const QString& text)
+{
+    const double d = ParseDouble(text);
+    if (d > FLT_MAX)
+        return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+// Raw 2732 is no correction.
+constexpr int32_t kNoCorrection = 2732;
+
+uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_t nKelvin, uint32_t nOther)
+{
+    switch (nUnits) {
+    case 0: return nCelsius;
+    case 1: return nFahrenheit;
+    case 2: return nKelvin;
+    default: return nOther;
+    }
+}
+
+} // namespace
+
+void cDisplayControlDlg::ShowRangeMessage(uint32_t nID, int nFocusID)
+{
+    const KillFocusBlock block(*this);
+    if (AppServices* pApp = GetAppServices())
+        pApp->ShowMessage(nID, MB_ICONEXCLAMATION, MB_OK);
+    if (nFocusID != 0)
+        GotoDlgCtrl(GetDlgItem(nFocusID));
+}
+
+// Lost focus and changes
+
+void cDisplayControlDlg::KillFocus(Field field)
+{
+    const FieldInfo& info = kFields[field];
+    // Not while the program's window is going away.
+    if (!window()->isVisible())
+        return;
+    QString& kept = this->*info.pKept;
+    kept = GetDlgItemText(info.nID);
+    // A text the program wrote and nobody changed is not converted again: converting it back
+    // would move the value a little on every focus change.
+    if (kept == m_aWritten[field])
+        return;
+    if (info.bNeedsImage && !HasValidImage()) {
+        RestoreField(field);
+        return;
+    }
+    (this->*info.pValidate)(TypedValue(kept));
+}
+
+void cDisplayControlDlg::Change(Field field)
+{
+    const FieldInfo& info = kFields[field];
+    QString& kept = this->*info.pKept;
+    const QString text = GetDlgItemText(info.nID);
+    if (text == kept && (!info.bNeedsImage || HasValidImage()))
+        (this->*info.pValidate)(TypedValue(kept));
+    kept = text;
+}
+
+void cDisplayControlDlg::RestoreField(Field field)
+{
+    // Without an image a typed span end or ambient temperature is not applied; the field says so by
+    // showing the value in effect again.
+    if (!IsCreated() || !HasModel())
+        return;
+    const cIRKetra& image = *m_pImage;
+    QString text;
+    switch (field) {
+    case kMinSpan: text = TempText(image.RawToDisplayTemp(image.m_nSpanLow, 2.0f, true)); break;
+    case kMaxSpan: text = TempText(image.RawToDisplayTemp(image.m_nSpanHigh, 2.0f, true)); break;
+    case kAmbient: text = TempText(image.RawToDisplayTemp(image.m_nReflectedTemp, 1.0f, false)); break;
+    default: return;
+    }
+    this->*kFields[field].pKept = text;
+    SetDlgItemText(kFields[field].nID, text);
+    NoteWritten(field, text);
+}
+
+void cDisplayControlDlg::OnKillfocusMinSpan() { KillFocus(kMinSpan); }
+void cDisplayControlDlg::OnKillfocusMaxSpan() { KillFocus(kMaxSpan); }
+void cDisplayControlDlg::OnKillfocusAmbient() { KillFocus(kAmbient); }
+void cDisplayControlDlg::OnKillfocusTempCorrection() { KillFocus(kTempCorrection); }
+void cDisplayControlDlg::OnKillfocusMaxAlarm() { KillFocus(kMaxAlarm); }
+void cDisplayControlDlg::OnKillfocusDiffAlarm() { KillFocus(kDiffAlarm); }
+void cDisplayControlDlg::OnChangeMinSpan() { Change(kMinSpan); }
+void cDisplayControlDlg::OnChangeMaxSpan() { Change(kMaxSpan); }
+void cDisplayControlDlg::OnChangeAmbient() { Change(kAmbient); }
+void cDisplayControlDlg::OnChangeTempCorrection() { Change(kTempCorrection); }
+void cDisplayControlDlg::OnChangeMaxAlarm() { Change(kMaxAlarm); }
+void cDisplayControlDlg::OnChangeDiffAlarm() { Change(kDiffAlarm); }
+
+// Span
+
+void cDisplayControlDlg::ValidateMaxSpan(float v)
+{
+    Reentry reentry(s_bValidateMaxSpan);
+    if (!reentry.Entered() || !HasValidImage())
+        return;
+    cIRKetra& image = *m_pImage;
+    const float c = image.DisplayToCelsius(v);
+    // Written so that NaN fails it.
+    uint32_t nRefusal = 0;
+    if (!(c >= -273.0f && c <= 1000.0f)) {
+        nRefusal = IDS_TEMP_OUT_OF_RANGE;
+    } else {
+        const float other = image.DisplayToCelsius(image.RawToDisplayTemp(image.m_nSpanLow, 2.0f, true));
+        if (!(other < c))
+            nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
+    }
+    if (nRefusal != 0) {
+        reentry.Leave();
+        ShowRangeMessage(nRefusal, IDC_MAX_SPAN);
+        // The redraw timer then writes the span back into both fields.
+        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        return;
+    }
+    // The field shows the span with the correction added; the span itself is kept without it.
+    int32_t nRaw = CelsiusToRaw(c);
+    if (image.m_nTempCorrection != 0)
+        nRaw -= image.m_nTempCorrection - kNoCorrection;
+    m_pDoc->SetSpanMaxTemp(image.m_nSpanLow, nRaw);
+    m_pDoc->ReapplySpan();
+}
+
+void cDisplayControlDlg::ValidateMinSpan(float v)
+{
+    Reentry reentry(s_bValidateMinSpan);
+    if (!reentry.Entered() || !HasValidImage())
+        return;
+    cIRKetra& image = *m_pImage;
+    const float c = image.DisplayToCelsius(v);
+    uint32_t nRefusal = 0;
+    if (!(c >= -273.0f && c <= 1000.0f)) {
+        nRefusal = IDS_TEMP_OUT_OF_RANGE;
+    } else {
+        const float other = image.DisplayToCelsius(image.RawToDisplayTemp(image.m_nSpanHigh, 2.0f, true));
+        if (!(c < other))
+            nRefusal = IDS_MIN_SPAN_BELOW_MAX;
+    }
+    if (nRefusal != 0) {
+        reentry.Leave();
+        ShowRangeMessage(nRefusal, IDC_MIN_SPAN);
+        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        return;
+    }
+    int32_t nRaw = CelsiusToRaw(c);
+    if (image.m_nTempCorrection != 0)
+        nRaw -= image.m_nTempCorrection - kNoCorrection;
+    m_pDoc->SetSpanMinTemp(nRaw, image.m_nSpanHigh);
+    m_pDoc->ReapplySpan();
+}
+
+// Ambient temperature
+
+void cDisplayControlDlg::ShowAmbientRangeError()
+{
+    // The unit is known without an image, so the message is shown whenever the page has its model.
+    if (m_pImage == nullptr)
+        return;
+    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_REFLECTED_RANGE_C, IDS_REFLECTED_RANGE_F, IDS_REFLECTED_RANGE_K,
+                            IDS_REFLECTED_OUT_OF_RANGE),
+                     IDC_AMBIENT);
+}
+
+void cDisplayControlDlg::ValidateAmbient(float v)
+{
+    Reentry reentry(s_bValidateAmbient);
+    if (!reentry.Entered() || !HasValidImage())
+        return;
+    cIRKetra& image = *m_pImage;
+    const float c = image.DisplayToCelsius(v);
+    if (!(c >= -20.0f && c <= 200.0f)) {
+        // The refused text stays, so leaving the field again says it again.
+        ShowAmbientRangeError();
+        return;
+    }
+    const uint16_t nRaw = CelsiusToRaw(c);
+    if (nRaw == image.m_nReflectedTemp)
+        return;
+    m_pDoc->SetModifiedFlag(true);
+    image.m_nReflectedTemp = nRaw;
+    if (AppServices* pApp = GetAppServices())
+        pApp->m_nBackground = nRaw;
+    UpdateData(true);
+    m_pDoc->RefreshDisplays();
+    m_pDoc->UpdateViewsQuiet();
+    // The span fields show object temperatures, which depend on the reflected temperature.
+    RefreshFields();
+}
+
+// Alarm thresholds
+
+void cDisplayControlDlg::ShowAlarmRangeError()
+{
+    if (m_pImage == nullptr)
+        return;
+    ShowRangeMessage(
+        ByUnit(m_pImage->m_nUnits, IDS_ALARM_RANGE_C, IDS_ALARM_RANGE_F, IDS_ALARM_RANGE_K, IDS_ALARM_OUT_OF_RANGE));
+}
+
+void cDisplayControlDlg::ShowDiffAlarmRangeError()
+{
+    if (m_pImage == nullptr)
+        return;
+    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_DIFF_ALARM_RANGE_C, IDS_DIFF_ALARM_RANGE_F,
+                            IDS_DIFF_ALARM_RANGE_K, IDS_DIFF_ALARM_OUT_OF_RANGE));
+}
+
+void cDisplayControlDlg::ValidateMaxAlarm(float v)
+{
+    if (m_pImage == nullptr)
+        return;
+    Reentry reentry(s_bValidateMaxAlarm);
+    if (!reentry.Entered())
+        return;
+    // Tested at full width, so a value far outside is refused, however far.
+    const int32_t nRaw = m_pImage->DisplayToRaw(v);
+    if (nRaw < 2732 || nRaw > 3732) {
+        ShowAlarmRangeError();
+        RefreshFields();
+        return;
+    }
+    m_pImage->m_nMaxAlarm = static_cast<uint16_t>(nRaw);
+    if (AppServices* pApp = GetAppServices())
+        pApp->m_nMaxAlarm = nRaw;
+    RefreshFields();
+}
+
+void cDisplayControlDlg::ValidateDiffAlarm(float v)
+{
+    if (m_pImage == nullptr)
+        return;
+    Reentry reentry(s_bValidateDiffAlarm);
+    if (!reentry.Entered())
+        return;
+    // A difference of 0 to 100 K, typed in the display unit.
+    const int32_t nRaw = m_pImage->DisplayToDiffThresholdRaw(v);
+    if (nRaw < 2732 || nRaw > 3732) {
+        ShowDiffAlarmRangeError();
+        RefreshFields();
+        return;
+    }
+    m_pImage->m_nDiffAlarm = static_cast<uint16_t>(nRaw);
+    if (AppServices* pApp = GetAppServices())
+        pApp->m_nDiffAlarm = nRaw;
+    RefreshFields();
+}
+
+// Temperature correction
+
+void cDisplayControlDlg::ShowCorrectionRangeError()
+{
+    // Shown with or without an image: the focus goes back to the field, and without the message
+    // nothing would say why.
+    if (m_pImage == nullptr)
+        return;
+    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_CORRECTION_RANGE_C, IDS_CORRECTION_RANGE_F,
+                            IDS_CORRECTION_RANGE_K, IDS_CORRECTION_OUT_OF_RANGE),
+                     IDC_TEMP_CORRECTION);
+}
+
+void cDisplayControlDlg::ValidateTempCorrection(float v)
+{
+    Reentry reentry(s_bValidateTempCorrection);
+    if (!reentry.Entered() || m_pImage == nullptr)
+        return;
+    const int32_t nRaw = m_pImage->DisplayToRaw(v);
+    if (nRaw < 2632 || nRaw > 2832) {
+        ShowCorrectionRangeError();
+        return;
+    }
+    m_pImage->m_nTempCorrection = static_cast<uint16_t>(nRaw);
+    if (AppServices* pApp = GetAppServices())
+        pApp->m_nTempCorrection = nRaw;
+    RefreshFields();
+    if (m_pDoc != nullptr) {
+        m_pDoc->RefreshDisplays();
+        m_pDoc->UpdateViewsQuiet();
+    }
+}
+
+// Spin steps: one step is 10 raw units (1.0 K); the up arrow raises the value.
+
+void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
+{
+    *pResult = 0;
+    if (!HasValidImage())
+        return;
+    Reentry reentry(s_bDeltaposAmbient);
+    if (!reentry.Entered())
+        return;
+    cIRKetra& image = *m_pImage;
+    GotoDlgCtrl(GetDlgItem(IDC_AMBIENT));
+    const auto nNew = static_cast<uint16_t>(image.m_nReflectedTemp - 10 * nm.iDelta);
+    if (nNew >= 2532 && nNew <= 4732) {
+        image.m_nReflectedTemp = nNew;
+        if (AppServices* pApp = GetAppServices())
+            pApp->m_nBackground = nNew;
+    } else {
+        ShowAmbientRangeError();
+    }
+    m_strAmbient = TempText(image.RawToDisplayTemp(image.m_nReflectedTemp, 2.0f, false));
+    UpdateData(false);
+    m_pDoc->RefreshDisplays();
+    m_pDoc->UpdateViewsQuiet();
+    m_pDoc->SetModifiedFlag(true);
+    RefreshSpanFields();
+}
+
+void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
+{
+    *pResult = 0;
+    if (!HasValidImage())
+        return;
+    Reentry reentry(s_bDeltaposCorrection);
+    if (!reentry.Entered())
+        return;
+    cIRKetra& image = *m_pImage;
+    GotoDlgCtrl(GetDlgItem(IDC_TEMP_CORRECTION));
+    const auto nNew = static_cast<uint16_t>(image.m_nTempCorrection - 10 * nm.iDelta);
+    if (nNew >= 2632 && nNew <= 2832) {
+        image.m_nTempCorrection = nNew;
+        if (AppServices* pApp = GetAppServices())
+            pApp->m_nTempCorrection = nNew;
+    } else {
+        ShowCorrectionRangeError();
+    }
+    m_strTempCorrection = TempText(image.RawToDisplayTemp(image.m_nTempCorrection, 1.0f, false));
+    UpdateData(false);
+    m_pDoc->RefreshDisplays();
+    m_pDoc->UpdateViewsQuiet();
+    m_pDoc->SetModifiedFlag(true);
+    RefreshSpanFields();
+}
