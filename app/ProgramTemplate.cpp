@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "dialogs/DocumentDialogSet.h"
+#include "dialogs/OptionsSheet.h"
 #include "display/CKetrasPCView.h"
 #include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
@@ -17,7 +18,7 @@ fw::DocTemplateClasses ProgramTemplateClasses(const document::S_LinkPaths& linkP
                     std::chrono::seconds(2), std::make_unique<dialogs::DocumentDialogSet>());
             },
             [] { return std::make_unique<CMainFrame>(); },
-            [] { return std::make_unique<CKetrasPCView>(); }};
+            [] { return std::make_unique<CKetrasPCView>(&dialogs::MakeOptionsSheet); }};
 }
 
 } // namespace app

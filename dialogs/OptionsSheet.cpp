@@ -27,6 +27,16 @@ QWidget* OptionsSheet::GetWidget() const
     return m_pSheet.data();
 }
 
+fw::CPropertySheet* OptionsSheet::GetSheet() const
+{
+    return m_pSheet.data();
+}
+
+cDisplayControlDlg* OptionsSheet::GetSettingsPage() const
+{
+    return m_pSettingsPage.data();
+}
+
 void OptionsSheet::RefreshSpanFields()
 {
     if (m_pSettingsPage)

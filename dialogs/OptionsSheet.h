@@ -24,8 +24,8 @@ public:
     QWidget* GetWidget() const override;
     void RefreshSpanFields() override;
 
-    fw::CPropertySheet* GetSheet() const { return m_pSheet; }
-    cDisplayControlDlg* GetSettingsPage() const { return m_pSettingsPage; }
+    fw::CPropertySheet* GetSheet() const;
+    cDisplayControlDlg* GetSettingsPage() const;
 
 private:
     std::unique_ptr<fw::CPropertySheet> m_pOwnedSheet; // a child of the view, deleted first by this

@@ -1,4 +1,10 @@
 #include "app/CKetrasPCApp.h"
+#include "dialogs/OptionsSheet.h"
+#include "dialogs/cDisplayControlDlg.h"
+#include "display/CKetrasPCView.h"
+#include "platform/dialogs/CPropertySheet.h"
+#include "res/CommandIds.h"
+#include "res/ResourceIds.h"
 #include "res/SettingsKeys.h"
 #include "platform/framework/ActionCmdUI.h"
 #include "platform/framework/CDocument.h"
@@ -184,6 +190,27 @@ TEST_F(StartupFixture, TheProgramsMainWindowShowsMenu182AndTheDocumentsCaption)
 
     pExit->trigger();
     EXPECT_FALSE(pFrame->isVisible());
+}
+
+TEST_F(StartupFixture, TheProgramsViewDocksTheSettingsPageThatViewSettingsShows)
+{
+    auto pApp = MakeApp({}, false);
+    ASSERT_TRUE(pApp->InitInstance());
+    fw::CFrameWnd* pFrame = pApp->m_pMainWnd;
+    auto* pView = dynamic_cast<CKetrasPCView*>(pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    auto* pSheet = dynamic_cast<dialogs::OptionsSheet*>(pView->GetSettingsSheet());
+    ASSERT_NE(pSheet, nullptr);
+    cDisplayControlDlg* pPage = pSheet->GetSettingsPage();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->m_pDoc, pView->GetDocument());
+    EXPECT_EQ(pPage->GetDlgItemText(res::IDC_AMBIENT), "20.0 °C") << "filled when the sheet was made";
+    EXPECT_EQ(pSheet->GetSheet()->windowTitle(), "Options");
+    EXPECT_EQ(pSheet->GetWidget()->parentWidget(), pView);
+    EXPECT_TRUE(pSheet->GetWidget()->isHidden());
+    ASSERT_TRUE(pFrame->OnCommand(res::ID_VIEW_SETTINGS));
+    EXPECT_TRUE(pSheet->GetWidget()->isVisibleTo(pView));
+    pFrame->close();
 }
 
 namespace {
