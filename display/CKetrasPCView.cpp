@@ -1,6 +1,7 @@
 #include "display/CKetrasPCView.h"
 
 #include "display/cArrayDisplay.h"
+#include "display/cColourBar.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/gdi/Colour.h"
@@ -85,6 +86,7 @@ cVisibleObject* CKetrasPCView::PaneObject(ViewPane pane) const
     case ViewPane::Image:
         return pDoc->GetArrayDisplay();
     case ViewPane::ColourBar:
+        return pDoc->GetColourBar();
     case ViewPane::Span:
     case ViewPane::CursorList:
         break; // the document has no such display objects yet: those panes stay empty

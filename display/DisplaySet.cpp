@@ -12,11 +12,14 @@ DisplaySet::~DisplaySet() = default;
 void DisplaySet::SetDocument(CKetrasPCDoc* pDoc)
 {
     m_ArrayDisplay.SetDocument(pDoc);
+    m_ColourBar.SetDocument(pDoc);
 }
 
 void DisplaySet::SetColourMap(int nColourMap)
 {
     m_ArrayDisplay.SetColourMap(nColourMap);
+    m_ColourBar.SetColourMap(nColourMap);
+    m_ColourBar.MarkForRebuild();
 }
 
 void DisplaySet::SetIsothermFlags(int nIsothermMode)
@@ -34,6 +37,7 @@ void DisplaySet::AttachImage(cIRKetra* pImage, int nIsothermMode)
 {
     m_ArrayDisplay.AttachImage(pImage);
     m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
+    m_ColourBar.AttachImage(pImage);
 }
 
 void DisplaySet::DetachImage()
@@ -64,6 +68,11 @@ void DisplaySet::MarkArrayDirty()
 void DisplaySet::RedrawArrayDisplay()
 {
     m_ArrayDisplay.Redraw();
+}
+
+void DisplaySet::RedrawColourBar()
+{
+    m_ColourBar.Redraw();
 }
 
 } // namespace display

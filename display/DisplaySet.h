@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/cArrayDisplay.h"
+#include "display/cColourBar.h"
 
 #include "document/DisplayObjects.h"
 #include "platform/sound/AlarmSound.h"
@@ -28,12 +29,15 @@ public:
     void AttachArrayAndSpanImage(cIRKetra* pImage) override;
     void MarkArrayDirty() override;
     void RedrawArrayDisplay() override;
+    void RedrawColourBar() override;
 
     cArrayDisplay* GetArrayDisplay() override { return &m_ArrayDisplay; }
+    cColourBar* GetColourBar() override { return &m_ColourBar; }
 
 private:
     std::unique_ptr<fw::AlarmSound> m_pSound; // outlives the objects that play it
     cArrayDisplay m_ArrayDisplay;
+    cColourBar m_ColourBar;
 };
 
 } // namespace display
