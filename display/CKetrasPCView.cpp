@@ -2,6 +2,7 @@
 
 #include "display/cArrayDisplay.h"
 #include "display/cColourBar.h"
+#include "display/cHotSpotDisplay.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/gdi/Colour.h"
@@ -87,8 +88,9 @@ cVisibleObject* CKetrasPCView::PaneObject(ViewPane pane) const
         return pDoc->GetArrayDisplay();
     case ViewPane::ColourBar:
         return pDoc->GetColourBar();
-    case ViewPane::Span:
     case ViewPane::CursorList:
+        return pDoc->GetHotSpotDisplay();
+    case ViewPane::Span:
         break; // the document has no such display objects yet: those panes stay empty
     }
     return nullptr;

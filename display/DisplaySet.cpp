@@ -13,6 +13,7 @@ void DisplaySet::SetDocument(CKetrasPCDoc* pDoc)
 {
     m_ArrayDisplay.SetDocument(pDoc);
     m_ColourBar.SetDocument(pDoc);
+    m_HotSpotDisplay.SetDocument(pDoc);
 }
 
 void DisplaySet::SetColourMap(int nColourMap)
@@ -38,6 +39,7 @@ void DisplaySet::AttachImage(cIRKetra* pImage, int nIsothermMode)
     m_ArrayDisplay.AttachImage(pImage);
     m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
     m_ColourBar.AttachImage(pImage);
+    m_HotSpotDisplay.AttachImage(pImage);
 }
 
 void DisplaySet::DetachImage()
@@ -73,6 +75,11 @@ void DisplaySet::RedrawArrayDisplay()
 void DisplaySet::RedrawColourBar()
 {
     m_ColourBar.Redraw();
+}
+
+void DisplaySet::RedrawHotSpotDisplay()
+{
+    m_HotSpotDisplay.Redraw();
 }
 
 } // namespace display

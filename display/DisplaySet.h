@@ -4,6 +4,7 @@
 
 #include "display/cArrayDisplay.h"
 #include "display/cColourBar.h"
+#include "display/cHotSpotDisplay.h"
 
 #include "document/DisplayObjects.h"
 #include "platform/sound/AlarmSound.h"
@@ -30,14 +31,17 @@ public:
     void MarkArrayDirty() override;
     void RedrawArrayDisplay() override;
     void RedrawColourBar() override;
+    void RedrawHotSpotDisplay() override;
 
     cArrayDisplay* GetArrayDisplay() override { return &m_ArrayDisplay; }
     cColourBar* GetColourBar() override { return &m_ColourBar; }
+    cHotSpotDisplay* GetHotSpotDisplay() override { return &m_HotSpotDisplay; }
 
 private:
     std::unique_ptr<fw::AlarmSound> m_pSound; // outlives the objects that play it
     cArrayDisplay m_ArrayDisplay;
     cColourBar m_ColourBar;
+    cHotSpotDisplay m_HotSpotDisplay;
 };
 
 } // namespace display

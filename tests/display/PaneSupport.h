@@ -1,9 +1,10 @@
-// The colour bar as the program has it: in the document's
-// display set, each hosted by a fake owner and painted into plain memory of its pane's size.
+// The colour bar and the cursor panel as the program has them: in the document's display set, each
+// hosted by a fake owner and painted into plain memory of its pane's size.
 #pragma once
 
 #include "display/DisplaySet.h"
 #include "display/cColourBar.h"
+#include "display/cHotSpotDisplay.h"
 
 #include "document/CKetrasPCDoc.h"
 #include "model/ImageGeometry.h"
@@ -75,6 +76,7 @@ public:
     CKetrasPCDoc& Doc() { return m_Doc; }
     cIRKetra& Image() { return m_Doc.m_Image; }
     cColourBar& ColourBar() { return *m_Doc.GetColourBar(); }
+    cHotSpotDisplay& Cursors() { return *m_Doc.GetHotSpotDisplay(); }
     FakeOwner& Owner() { return m_Owner; }
     PaneSurface& Surface() { return m_Surface; }
 
@@ -92,7 +94,7 @@ public:
 private:
     std::vector<cVisibleObject*> Objects()
     {
-        return {m_Doc.GetColourBar()};
+        return {m_Doc.GetColourBar(), m_Doc.GetHotSpotDisplay()};
     }
 
     TestApp m_App;
