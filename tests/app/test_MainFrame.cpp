@@ -19,9 +19,12 @@
 #include "tools/imager_sim/SysfsFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -241,6 +244,28 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
     OpenMenuOf(pExit);
     pExit->trigger();
     EXPECT_FALSE(m_pFrame->isVisible());
+}
+
+TEST_F(MainFrameTest, HelpAboutFromTheMenuAndTheToolbarOpensTheAboutBox)
+{
+    int nBoxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&nBoxes] {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++nBoxes;
+            pDialog->reject();
+        }
+    });
+    closer.start(20);
+    QAction* pItem = MenuItem(fw::ID_APP_ABOUT);
+    OpenMenuOf(pItem);
+    ASSERT_TRUE(pItem->isEnabled());
+    pItem->trigger(); // returns when the box is closed
+    EXPECT_EQ(nBoxes, 1);
+    QAction* pButton = m_pFrame->GetToolBar()->FindAction(fw::ID_APP_ABOUT);
+    ASSERT_TRUE(test::RunEventLoopUntil([&] { return pButton->isEnabled(); }));
+    pButton->trigger();
+    EXPECT_EQ(nBoxes, 2);
 }
 
 TEST_F(MainFrameTest, SpanCommandsAreGreyedUntilTheirRuleAllowsThemAndThenReachTheirHandlers)
