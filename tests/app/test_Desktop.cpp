@@ -324,9 +324,17 @@ TEST_F(DesktopTest, ConnectSeeLiveFramesDisconnectAndExitThroughTheMenus)
     const QRgb coldest = qRgb(palettes.GetRed(0, 1), palettes.GetGreen(0, 1), palettes.GetBlue(0, 1));
     EXPECT_TRUE(ColourNear(screen, image->left + 5, image->top + image->size - 5, 3, coldest, 40));
 
-    // The other panes lie at fixed places beside the image pane (display/ViewLayout.h): the colour bar
-    // kColourBarGap right of it, kColourBarWidth wide; the cursor list from 4 to 204; the span pane
-    // along the bottom once shown. Their pixels are checked here as their display objects come.
+    // The colour bar pane lies kColourBarGap right of the image pane and is as tall (display/
+    // ViewLayout.h); inside its border the scale runs from the hottest colour 19 rows below the top
+    // to the coldest 19 rows above the bottom, in the middle column.
+    const int nBarLeft = image->left + image->size + 4 + display::kColourBarGap + 4;
+    const int nBarMiddle = nBarLeft + (display::kColourBarWidth - 8) / 2;
+    const QRgb almostHottest = qRgb(palettes.GetRed(252, 1), palettes.GetGreen(252, 1), palettes.GetBlue(252, 1));
+    EXPECT_TRUE(ColourNear(screen, nBarMiddle, image->top + 21, 2, almostHottest, 40)) << "the colour bar's top";
+    EXPECT_TRUE(ColourNear(screen, nBarMiddle, image->top + image->size - 22, 2, coldest, 40))
+        << "the colour bar's bottom";
+    // The cursor list from 4 to 204 and the span pane along the bottom once shown are checked here as
+    // their display objects come.
 
     // View > Span Control, then Tools > Disconnect Camera: the requests stop.
     ASSERT_TRUE(Keys({QStringLiteral("Escape"), QStringLiteral("alt+v"), QStringLiteral("p")}));
