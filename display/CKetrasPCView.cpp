@@ -3,6 +3,7 @@
 #include "display/cArrayDisplay.h"
 #include "display/cColourBar.h"
 #include "display/cHotSpotDisplay.h"
+#include "display/cSpanSelector.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/gdi/Colour.h"
@@ -88,10 +89,10 @@ cVisibleObject* CKetrasPCView::PaneObject(ViewPane pane) const
         return pDoc->GetArrayDisplay();
     case ViewPane::ColourBar:
         return pDoc->GetColourBar();
+    case ViewPane::Span:
+        return pDoc->GetSpanSelector();
     case ViewPane::CursorList:
         return pDoc->GetHotSpotDisplay();
-    case ViewPane::Span:
-        break; // the document has no such display objects yet: those panes stay empty
     }
     return nullptr;
 }

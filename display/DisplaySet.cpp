@@ -13,6 +13,7 @@ void DisplaySet::SetDocument(CKetrasPCDoc* pDoc)
 {
     m_ArrayDisplay.SetDocument(pDoc);
     m_ColourBar.SetDocument(pDoc);
+    m_SpanSelector.SetDocument(pDoc);
     m_HotSpotDisplay.SetDocument(pDoc);
 }
 
@@ -21,12 +22,15 @@ void DisplaySet::SetColourMap(int nColourMap)
     m_ArrayDisplay.SetColourMap(nColourMap);
     m_ColourBar.SetColourMap(nColourMap);
     m_ColourBar.MarkForRebuild();
+    m_SpanSelector.SetColourMap(nColourMap);
+    m_SpanSelector.MarkForRebuild();
 }
 
 void DisplaySet::SetIsothermFlags(int nIsothermMode)
 {
     m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
     m_ArrayDisplay.MarkDirty();
+    m_SpanSelector.SetIsothermFlags(nIsothermMode);
 }
 
 void DisplaySet::SetSpan(int32_t nLow, int32_t nHigh)
@@ -34,16 +38,23 @@ void DisplaySet::SetSpan(int32_t nLow, int32_t nHigh)
     m_ArrayDisplay.SetSpan(nLow, nHigh);
 }
 
+void DisplaySet::SyncSpan()
+{
+    m_SpanSelector.SyncSpanFromImage();
+}
+
 void DisplaySet::AttachImage(cIRKetra* pImage, int nIsothermMode)
 {
     m_ArrayDisplay.AttachImage(pImage);
     m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
+    m_SpanSelector.AttachImage(pImage);
     m_ColourBar.AttachImage(pImage);
     m_HotSpotDisplay.AttachImage(pImage);
 }
 
 void DisplaySet::DetachImage()
 {
+    m_SpanSelector.DetachImage();
     m_ArrayDisplay.DetachImage();
 }
 
@@ -52,14 +63,25 @@ void DisplaySet::SetArrayIsothermFlags(int nIsothermMode)
     m_ArrayDisplay.SetIsothermFlags(nIsothermMode);
 }
 
+void DisplaySet::SetSpanSelectorIsothermFlags(int nIsothermMode)
+{
+    m_SpanSelector.SetIsothermFlags(nIsothermMode);
+}
+
 void DisplaySet::SetInterpolation(int32_t nFactor)
 {
     m_ArrayDisplay.SetInterpolation(nFactor);
 }
 
+void DisplaySet::RereadSpanRange()
+{
+    m_SpanSelector.RereadRange();
+}
+
 void DisplaySet::AttachArrayAndSpanImage(cIRKetra* pImage)
 {
     m_ArrayDisplay.AttachImage(pImage);
+    m_SpanSelector.AttachImage(pImage);
 }
 
 void DisplaySet::MarkArrayDirty()
@@ -75,6 +97,11 @@ void DisplaySet::RedrawArrayDisplay()
 void DisplaySet::RedrawColourBar()
 {
     m_ColourBar.Redraw();
+}
+
+void DisplaySet::RedrawSpanSelector()
+{
+    m_SpanSelector.Redraw();
 }
 
 void DisplaySet::RedrawHotSpotDisplay()

@@ -1,10 +1,11 @@
-// The colour bar and the cursor panel as the program has them: in the document's display set, each
-// hosted by a fake owner and painted into plain memory of its pane's size.
+// The colour bar, the span selector and the cursor panel as the program has them: in the document's
+// display set, each hosted by a fake owner and painted into plain memory of its pane's size.
 #pragma once
 
 #include "display/DisplaySet.h"
 #include "display/cColourBar.h"
 #include "display/cHotSpotDisplay.h"
+#include "display/cSpanSelector.h"
 
 #include "document/CKetrasPCDoc.h"
 #include "model/ImageGeometry.h"
@@ -76,6 +77,7 @@ public:
     CKetrasPCDoc& Doc() { return m_Doc; }
     cIRKetra& Image() { return m_Doc.m_Image; }
     cColourBar& ColourBar() { return *m_Doc.GetColourBar(); }
+    cSpanSelector& Span() { return *m_Doc.GetSpanSelector(); }
     cHotSpotDisplay& Cursors() { return *m_Doc.GetHotSpotDisplay(); }
     FakeOwner& Owner() { return m_Owner; }
     PaneSurface& Surface() { return m_Surface; }
@@ -94,7 +96,7 @@ public:
 private:
     std::vector<cVisibleObject*> Objects()
     {
-        return {m_Doc.GetColourBar(), m_Doc.GetHotSpotDisplay()};
+        return {m_Doc.GetColourBar(), m_Doc.GetSpanSelector(), m_Doc.GetHotSpotDisplay()};
     }
 
     TestApp m_App;
