@@ -7,6 +7,7 @@ namespace dialogs {
 
 class DocumentDialogSet : public document::DocumentDialogs {
 public:
+    void ShowProperties(CKetrasPCDoc* pDoc) override;
     void ShowLanguage() override;
 };
 

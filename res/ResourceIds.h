@@ -62,4 +62,27 @@ inline constexpr int IDC_BROWSE_WAV = 2072;
 inline constexpr int IDC_MAX_TEMP_ALARM_MODE = 2073;
 inline constexpr int IDC_DIFF_ALARM_MODE = 2074;
 
+// Properties dialog template: its values, then the labels beside them.
+inline constexpr int IDD_PROPERTIES = 189;
+inline constexpr int IDC_PROP_AMBIENT = 1007;
+inline constexpr int IDC_PROP_EMISSIVITY = 1008;
+inline constexpr int IDC_PROP_SPAN = 1009;
+inline constexpr int IDC_PROP_PALETTE = 1010;
+inline constexpr int IDC_PROP_CAPTURE_TIME = 1013;
+inline constexpr int IDC_PROP_CAPTURE_DATE = 1014;
+inline constexpr int IDC_PROP_COMMENT = 1016;
+inline constexpr int IDC_PROP_FILENAME = 1017;
+inline constexpr int IDC_PROP_MODIFIED_TIME = 1019;
+inline constexpr int IDC_PROP_MODIFIED_DATE = 1020;
+inline constexpr int IDC_PROP_AMBIENT_LABEL = 2002;
+inline constexpr int IDC_PROP_EMISSIVITY_LABEL = 2003;
+inline constexpr int IDC_PROP_SPAN_LABEL = 2004;
+inline constexpr int IDC_PROP_PALETTE_LABEL = 2005;
+inline constexpr int IDC_PROP_FILENAME_LABEL = 2006;
+inline constexpr int IDC_PROP_CAPTURE_TIME_LABEL = 2007;
+inline constexpr int IDC_PROP_CAPTURE_DATE_LABEL = 2008;
+inline constexpr int IDC_PROP_MODIFIED_TIME_LABEL = 2009;
+inline constexpr int IDC_PROP_MODIFIED_DATE_LABEL = 2010;
+inline constexpr int IDC_PROP_COMMENT_LABEL = 2011;
+
 } // namespace res

@@ -1,7 +1,10 @@
 // The document's commands that open dialogs, in the program as start-up puts it together.
 #include "app/CKetrasPCApp.h"
 #include "dialogs/cLanguageDlg.h"
+#include "dialogs/cPropertiesDlg.h"
 #include "document/CKetrasPCDoc.h"
+#include "model/ImageGeometry.h"
+#include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "res/CommandIds.h"
 
@@ -10,6 +13,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,7 +32,8 @@ protected:
     }
     void TearDown() override { m_App.ExitInstance(); }
 
-    // Runs the command; true when it showed a Dialog modally (closed again as Escape does).
+    // Runs the command as a menu item does; true when it showed a Dialog modally (closed again as
+    // Escape does).
     template <class Dialog>
     bool ShowsModally(uint32_t nID)
     {
@@ -39,7 +44,11 @@ protected:
             if (auto* pDialog = qobject_cast<QDialog*>(pModal))
                 pDialog->reject();
         });
-        EXPECT_TRUE(m_pDoc->DispatchCommand(nID));
+        m_App.m_pMainWnd->OnCommand(nID);
+        // When nothing was shown, the check above has still to run.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
         return bShown;
     }
 
@@ -55,4 +64,12 @@ TEST_F(DocumentDialogsFixture, ToolsLanguageShowsTheLanguageDialog)
 {
     EXPECT_TRUE(ShowsModally<cLanguageDlg>(res::ID_TOOLS_LANGUAGE));
     EXPECT_EQ(m_App.GetLanguageSetting(), -1) << "Escape stores nothing";
+}
+
+TEST_F(DocumentDialogsFixture, FilePropertiesShowsThePropertiesOnlyWithAnImage)
+{
+    EXPECT_FALSE(ShowsModally<cPropertiesDlg>(res::ID_FILE_PROPERTIES));
+    const std::vector<uint16_t> frame(kPixelCount, 3002);
+    ASSERT_EQ(m_pDoc->m_Image.SetFrame(frame.data()), 1);
+    EXPECT_TRUE(ShowsModally<cPropertiesDlg>(res::ID_FILE_PROPERTIES));
 }
