@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,14 @@ bool WaitFor(const std::function<bool()>& pred, int timeoutMs, int stepMs = 100)
 // The window's place on the screen.
 struct WindowRect {
     int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where the span selector's picture is on the screen: its columns, the columns of its green ticks
+// (the data's range) and its lowest row.
+struct SpanArea {
+    int left = 0, right = 0;          // right exclusive
+    int firstTick = 0, lastTick = 0;
+    int bottomRow = 0;
 };
 
 // Where the view's image pane is on the screen, found in a screenshot.
@@ -228,6 +238,34 @@ protected:
         return area;
     }
 
+    // The span selector's picture, by its green ticks: two columns each at 10 % and 90 % of its width,
+    // over its top five rows and over rows 12 to 16 from its bottom (darkened where they lie outside
+    // the span).
+    static bool IsTickGreen(QRgb colour) { return qGreen(colour) >= 150 && qRed(colour) < 40 && qBlue(colour) < 40; }
+
+    // Only rows from the view's top are searched (the toolbar has green pictures).
+    static std::optional<SpanArea> FindSpanSelector(const QImage& screen, const WindowRect& window, int nViewTop)
+    {
+        int nLeft = INT_MAX, nRight = -1, nTop = INT_MAX, nBottom = -1;
+        for (int y = nViewTop; y < window.y + window.height && y < screen.height(); ++y)
+            for (int x = window.x; x < window.x + window.width && x < screen.width(); ++x)
+                if (IsTickGreen(screen.pixel(x, y))) {
+                    nLeft = std::min(nLeft, x);
+                    nRight = std::max(nRight, x);
+                    nTop = std::min(nTop, y);
+                    nBottom = std::max(nBottom, y);
+                }
+        if (nRight < 0 || nBottom - nTop < 20)
+            return std::nullopt;
+        SpanArea area;
+        area.left = window.x + 4; // the pane spans the view's width, inside its border
+        area.right = window.x + window.width - 4;
+        area.firstTick = nLeft;
+        area.lastTick = nRight;
+        area.bottomRow = nBottom + 12;
+        return area;
+    }
+
     // The simulator's counts, "N requests, M frames sent".
     int SimulatorRequests()
     {
@@ -274,6 +312,28 @@ bool ColourNear(const QImage& screen, int cx, int cy, int radius, QRgb colour, i
             if (screen.rect().contains(x, y) && Near(screen.pixel(x, y), colour, tolerance))
                 return true;
     return false;
+}
+
+bool IsDark(QRgb colour)
+{
+    return qRed(colour) < 0x80 && qGreen(colour) < 0x80 && qBlue(colour) < 0x80;
+}
+
+// The first and last column of the longest run of dark pixels on a row.
+std::pair<int, int> DarkRun(const QImage& screen, int left, int right, int y)
+{
+    std::pair<int, int> best{0, -1};
+    for (int x = left, start = -1; x <= right; ++x) {
+        if (x < right && IsDark(screen.pixel(x, y))) {
+            if (start < 0)
+                start = x;
+        } else if (start >= 0) {
+            if (x - 1 - start > best.second - best.first)
+                best = {start, x - 1};
+            start = -1;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -333,11 +393,34 @@ TEST_F(DesktopTest, ConnectSeeLiveFramesDisconnectAndExitThroughTheMenus)
     EXPECT_TRUE(ColourNear(screen, nBarMiddle, image->top + 21, 2, almostHottest, 40)) << "the colour bar's top";
     EXPECT_TRUE(ColourNear(screen, nBarMiddle, image->top + image->size - 22, 2, coldest, 40))
         << "the colour bar's bottom";
-    // The cursor list from 4 to 204 and the span pane along the bottom once shown are checked here as
-    // their display objects come.
+    // The cursor list, from 4 to 204 in the view, writes the cursors' temperatures in dark type on
+    // the button face.
+    int nDark = 0;
+    for (int y = image->top; y < image->top + 150; ++y)
+        for (int x = window->x + 8; x < window->x + 200; ++x)
+            nDark += IsDark(screen.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(nDark, 200) << "the cursor list shows no temperature";
 
-    // View > Span Control, then Tools > Disconnect Camera: the requests stop.
+    // View > Span Control: the span pane along the bottom, its handles on the span bar.
+    std::optional<SpanArea> span;
     ASSERT_TRUE(Keys({QStringLiteral("Escape"), QStringLiteral("alt+v"), QStringLiteral("p")}));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            screen = Screenshot();
+            span = FindSpanSelector(screen, *window, image->top - 4);
+            return span.has_value();
+        },
+        15000, 250))
+        << "no span selector";
+    // The bar's dark lower edge runs from the low handle to the high one, both within the data's
+    // range (between the ticks), at least 6 columns apart.
+    const auto [nLowHandle, nHighHandle] = DarkRun(screen, span->left, span->right, span->bottomRow);
+    EXPECT_GE(nLowHandle, span->firstTick) << "the low handle";
+    EXPECT_LE(nHighHandle, span->lastTick) << "the high handle";
+    EXPECT_GE(nHighHandle - nLowHandle, 6);
+    EXPECT_TRUE(IsDark(screen.pixel(nHighHandle, span->bottomRow - 10))) << "the bar's right edge, 10 rows up";
+
+    // Tools > Disconnect Camera: the requests stop.
     ASSERT_TRUE(Keys({QStringLiteral("Escape"), QStringLiteral("alt+t"), QStringLiteral("d")}));
     int nRequests = SimulatorRequests();
     EXPECT_TRUE(WaitFor(
