@@ -223,8 +223,9 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
         EXPECT_TRUE(row.state()) << "from the menu";
         OpenMenuOf(pItem);
         EXPECT_EQ(pItem->isCheckable(), row.check != NoCheck);
-        if (row.check != NoCheck)
+        if (row.check != NoCheck) {
             EXPECT_EQ(pItem->isChecked(), row.check == CheckedAfter);
+        }
 
         QAction* pButton = m_pFrame->GetToolBar()->FindAction(row.nID);
         EXPECT_EQ(pButton != nullptr, row.bOnToolbar);

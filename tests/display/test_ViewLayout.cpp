@@ -72,11 +72,13 @@ TEST(ViewLayout, PanesAndSheetForClientSizesAndShownPanes)
         EXPECT_EQ(out.rcColourBar, c.colourBar);
         EXPECT_EQ(out.rcSpan, (fw::CRect{0, c.client.cy - 100, c.client.cx, c.client.cy})) << "placed shown or not";
         EXPECT_EQ(out.bPlaceCursorList, c.bCursorList);
-        if (c.bCursorList)
+        if (c.bCursorList) {
             EXPECT_EQ(out.rcCursorList, c.cursorList);
+        }
         EXPECT_EQ(out.bPlaceSheet, c.bSettings);
-        if (c.bSettings)
+        if (c.bSettings) {
             EXPECT_EQ(out.rcSheet, c.sheet);
+        }
     }
 }
 
