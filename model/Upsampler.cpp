@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <numeric>
 #include <type_traits>
 #include <vector>
 
@@ -83,6 +85,16 @@ constexpr std::array<std::array<int32_t, F>, 4> kHorizontalWeights = [] {
     return weights;
 }();
 
+// The common factor of those weights (16 at F = 8, 64 at F = 4, 256 at F = 2), of which every
+// horizontal value of the 32-bit path is a multiple.
+template <int F>
+constexpr int32_t kHorizontalFactor = [] {
+    int32_t factor = 0;
+    for (const auto& weightsOfSample : kHorizontalWeights<F>)
+        for (const int32_t weight : weightsOfSample) factor = std::gcd(factor, weight);
+    return factor;
+}();
+
 // The horizontal values of HorizontalRow64 in 32 bits, for F = 2, 4 or 8 and samples within +-8191;
 // the steps of a cell go Lanes at a time where they fill whole lanes.
 template <int F, typename Lanes>
@@ -110,13 +122,31 @@ void HorizontalRow32(const int32_t* row, int w, int32_t* out)
     }
 }
 
-// One column of a cell row: F results at out, out + rowLength, ..., from the horizontal values h0 to
-// h3 of source rows i - 1 to i + 2. low and high take in the smallest and largest result.
+// The vertical coefficients of MakeCoefficients in the 32-bit path. The horizontal values are
+// multiples of kHorizontalFactor, so their differences divide by 2F and by 2 without remainder, and
+// those divisions are shifts.
 template <int F, typename T>
+[[gnu::always_inline]] inline Coefficients<T> MakeExactCoefficients(const T& h0, const T& h1, const T& h2, const T& h3)
+{
+    static_assert(kHorizontalFactor<F> % (2 * F) == 0);
+    constexpr int kShift = std::countr_zero(static_cast<unsigned>(2 * F));
+    const T e0 = h2 - h0;
+    const T e1 = h3 - h1;
+    return {h1, h2, e0 >> kShift, (h2 - (e0 >> 1) - h1) / (F * F), e1 >> kShift, (h3 - (e1 >> 1) - h2) / (F * F)};
+}
+
+// One column of a cell row: F results at out, out + rowLength, ..., from the horizontal values h0 to
+// h3 of source rows i - 1 to i + 2. low and high take in the smallest and largest result. Exact: the
+// 32-bit path. Positive: every vertical value is known to be positive (see UpsampleBy).
+template <int F, bool Exact, bool Positive, typename T>
 [[gnu::always_inline]] inline void VerticalColumn(const T& h0, const T& h1, const T& h2, const T& h3, int32_t* out,
                                                   std::size_t rowLength, T& low, T& high)
 {
-    const Coefficients<T> c = MakeCoefficients<F>(h0, h1, h2, h3);
+    Coefficients<T> c;
+    if constexpr (Exact)
+        c = MakeExactCoefficients<F>(h0, h1, h2, h3);
+    else
+        c = MakeCoefficients<F>(h0, h1, h2, h3);
     // The vertical blend multiplied out is a cubic in t with integer coefficients k1, k2, k3, so
     // stepping t by its differences gives the same integers as the blend's products at each t.
     const T k1 = F * c.d1 - c.p1 - F * c.d2 + F * F * c.a2 + c.p2;
@@ -129,7 +159,11 @@ template <int F, typename T>
     for (std::size_t t = 0; t < F; ++t) {
         // Each result is reduced to signed 16 bits; lanes hold only results of samples within
         // +-8191, which the reduction leaves as they are.
-        T value = v / (F * F * kFixedOne);
+        T value;
+        if constexpr (Positive)
+            value = v >> std::countr_zero(static_cast<unsigned>(F * F * kFixedOne));
+        else
+            value = v / (F * F * kFixedOne);
         if constexpr (std::is_integral_v<T>) value = static_cast<int16_t>(value);
         low = value < low ? value : low;
         high = value > high ? value : high;
@@ -145,13 +179,14 @@ template <int F, typename T>
     }
 }
 
-// Upsampling by F with horizontal values of type Value, made once per source row by horizontal and
+// Upsampling by F with horizontal values of type Value, made once per source row by Horizontal and
 // kept for the four cell rows that use them; the vertical pass then runs along each cell row, Lanes
-// columns at a time (Lanes = Value: one at a time).
-template <int F, typename Value, typename Lanes, void (*Horizontal)(const int32_t*, int, Value*)>
+// columns at a time (Lanes = Value: one at a time). Value int32_t is the 32-bit path.
+template <int F, typename Value, typename Lanes, void (*Horizontal)(const int32_t*, int, Value*), bool Positive = false>
 S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     constexpr std::size_t kLaneCount = sizeof(Lanes) / sizeof(Value);
+    constexpr bool kExact = std::is_same_v<Value, int32_t>;
     const std::size_t n = static_cast<std::size_t>(w - 1) * F;  // horizontal values per source row
     const std::size_t rowLength = static_cast<std::size_t>(w) * F;
     std::vector<Value> ring(4 * n);  // source row r in slot r % 4
@@ -178,10 +213,10 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
                 std::memcpy(&l1, h1 + x, sizeof l1);
                 std::memcpy(&l2, h2 + x, sizeof l2);
                 std::memcpy(&l3, h3 + x, sizeof l3);
-                VerticalColumn<F>(l0, l1, l2, l3, out + x, rowLength, laneLow, laneHigh);
+                VerticalColumn<F, kExact, Positive>(l0, l1, l2, l3, out + x, rowLength, laneLow, laneHigh);
             }
         }
-        for (; x < n; ++x) VerticalColumn<F>(h0[x], h1[x], h2[x], h3[x], out + x, rowLength, low, high);
+        for (; x < n; ++x) VerticalColumn<F, kExact, Positive>(h0[x], h1[x], h2[x], h3[x], out + x, rowLength, low, high);
     }
     if constexpr (kLaneCount > 1) {
         for (std::size_t k = 0; k < kLaneCount; ++k) {
@@ -194,11 +229,11 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
 
 #ifdef KETRA_AVX2_LANES
 // The 32-bit path eight lanes wide, for processors with AVX2.
-template <int F>
+template <int F, bool Positive>
 [[gnu::target("avx2"), gnu::flatten]] S_ValueRange Upsample32Avx2(std::span<const int32_t> source,
                                                                    std::span<int32_t> destination, int w, int h)
 {
-    return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F, Lanes8>>(source, destination, w, h);
+    return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F, Lanes8>, Positive>(source, destination, w, h);
 }
 #endif
 
@@ -206,12 +241,23 @@ template <int F>
 S_ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     if constexpr (F == 2 || F == 4 || F == 8) {
-        const auto [lowest, highest] = std::minmax_element(source.begin(), source.end());
-        if (*lowest >= -kLargest32BitSample && *highest <= kLargest32BitSample) {
+        const auto [lowestSample, highestSample] = std::minmax_element(source.begin(), source.end());
+        const int32_t lowest = *lowestSample;
+        const int32_t highest = *highestSample;
+        if (lowest >= -kLargest32BitSample && highest <= kLargest32BitSample) {
+            // With 41 lowest > 9 highest (all samples then positive) every vertical value is positive:
+            // the weights of its combination of samples sum to F^2 2048 and the negative ones to at
+            // most 9/32 of that, so it is at least F^2 2048 (41 lowest - 9 highest) / 32 >= 64 F^2,
+            // less at most 3 F^2 for the truncations of the vertical coefficients (162 at F = 8).
+            const bool positive = 41 * lowest > 9 * highest;
 #ifdef KETRA_AVX2_LANES
-            if (__builtin_cpu_supports("avx2")) return Upsample32Avx2<F>(source, destination, w, h);
+            if (__builtin_cpu_supports("avx2")) {
+                return positive ? Upsample32Avx2<F, true>(source, destination, w, h)
+                                : Upsample32Avx2<F, false>(source, destination, w, h);
+            }
 #endif
-            return UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>>(source, destination, w, h);
+            return positive ? UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>, true>(source, destination, w, h)
+                            : UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>>(source, destination, w, h);
         }
     }
     return UpsampleRows<F, int64_t, int64_t, HorizontalRow64<F>>(source, destination, w, h);

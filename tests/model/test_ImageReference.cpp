@@ -219,6 +219,13 @@ std::vector<NamedFrame> TestFrames()
     };
 }
 
+// Rows and columns 0 and 3 of every four are the outer samples of the cells that start at rows and
+// columns 1 of four, whose weights are negative.
+bool OuterTap(int i)
+{
+    return i % 4 == 0 || i % 4 == 3;
+}
+
 std::vector<int32_t> Widened(const Frame& frame)
 {
     return std::vector<int32_t>(frame.begin(), frame.end());
@@ -334,14 +341,30 @@ TEST(UpsamplerReference, EveryFactorSizeAndSampleRange)
     }
 }
 
-TEST(UpsamplerReference, CheckerboardsAtAndPastThe32BitBound)
+TEST(UpsamplerReference, PatternsOnBothSidesOfEachBound)
 {
-    for (int32_t high : {8191, 8192, -8191, -8192, 32767, 65535}) {
-        for (int32_t low : {0, -high}) {
+    // 8191 is the largest sample of the 32-bit path; with 41 low > 9 high every vertical value is
+    // positive.
+    const std::pair<int32_t, int32_t> extremes[] = {
+        {0, 8191},   {0, 8192},   {-8191, 8191}, {-8192, 8192}, {0, 32767},   {0, 65535},
+        {900, 4100}, {901, 4100}, {1798, 8191},  {1799, 8191},  {1799, 8192}, {8191, 0},
+    };
+    struct Pattern {
+        std::string name;
+        bool (*high)(int row, int column);
+    };
+    const Pattern patterns[] = {
+        {"checkerboard", [](int row, int column) { return (row + column) % 2 != 0; }},
+        // High where exactly one of the row and the column is an outer tap: the deepest undershoot.
+        {"undershoot", [](int row, int column) { return OuterTap(row) != OuterTap(column); }},
+        {"overshoot", [](int row, int column) { return OuterTap(row) == OuterTap(column); }},
+    };
+    for (const auto& [low, high] : extremes) {
+        for (const Pattern& pattern : patterns) {
             std::vector<int32_t> source(kPixelCount);
-            for (int i = 0; i < kPixelCount; ++i) source[static_cast<std::size_t>(i)] = (i / 47 + i % 47) % 2 ? high : low;
+            for (int i = 0; i < kPixelCount; ++i) source[static_cast<std::size_t>(i)] = pattern.high(i / 47, i % 47) ? high : low;
             for (int f = 2; f <= 8; ++f) {
-                SCOPED_TRACE(testing::Message() << low << "/" << high << ", factor " << f);
+                SCOPED_TRACE(testing::Message() << pattern.name << " " << low << "/" << high << ", factor " << f);
                 const std::size_t count = static_cast<std::size_t>(kPixelCount * f * f);
                 std::vector<int32_t> expected(count, 0);
                 std::vector<int32_t> actual(count, 0);
