@@ -95,7 +95,6 @@ void cIRKetra::ResetLocked()
     m_pSmoothed.reset();
     m_pInterpolated.reset();
     m_nInterpolationFactor = 0;
-    m_pOriented.reset();
     m_aValueColours = {};
     m_nIndexCount = 0;
     m_nTempCorrection = 2732;

@@ -216,10 +216,9 @@ private:
     std::atomic<uint8_t> m_bInterpolateBusy;
     std::atomic<uint8_t> m_bValid;
     std::unique_ptr<int32_t[]> m_pSmoothed;
-    // The upsampled and the turned image have room for the largest factor; they are made once and
-    // kept until Reset, so streaming frames allocates nothing.
+    // The upsampled image has room for the largest factor; it is made once and kept until Reset, so
+    // streaming frames allocates nothing.
     std::unique_ptr<int32_t[]> m_pInterpolated;
-    std::unique_ptr<int32_t[]> m_pOriented;
     // Colours of the values of the last picture, from its smallest value on, packed as in a pixel.
     std::vector<uint32_t> m_aValueColours;
     int32_t m_nIndexCount;  // pixels of the last picture

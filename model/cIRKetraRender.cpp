@@ -117,33 +117,11 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     const int32_t n = w * h;
     const std::size_t count = static_cast<std::size_t>(n);
 
-    // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
-    // 3 a quarter turn counterclockwise. Any other orientation leaves every value 0. Orientation 0
-    // reads the upsampled array as it is.
-    const int32_t* source = m_pInterpolated.get();
-    const int32_t* oriented = source;
-    // The values of the picture: those the upsampler wrote, and 0 in its border.
-    S_ValueRange range = m_InterpolatedRange;
-    bool bZero = m_bInterpolatedBorder;
-    if (m_nOrientation != 0) {
-        if (!m_pOriented) m_pOriented = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
-        int32_t* turned = m_pOriented.get();
-        auto turn = [&](auto target) {
-            for (int32_t r = 0; r < h; ++r)
-                for (int32_t c = 0; c < w; ++c) turned[target(r, c)] = source[r * w + c];
-        };
-        switch (m_nOrientation) {
-        case 1: turn([=](int32_t r, int32_t c) { return (w - 1 - c) * h + r; }); break;
-        case 2: std::reverse_copy(source, source + count, turned); break;
-        case 3: turn([=](int32_t r, int32_t c) { return c * h + (h - 1 - r); }); break;
-        default:
-            std::fill_n(turned, count, 0);
-            range = {};
-            bZero = true;
-            break;
-        }
-        oriented = turned;
-    }
+    // The values of the picture: those the upsampler wrote, and 0 in its border; an orientation
+    // other than 0 to 3 makes every value 0.
+    const bool bTurned = m_nOrientation <= 3;
+    const S_ValueRange range = bTurned ? m_InterpolatedRange : S_ValueRange{};
+    const bool bZero = !bTurned || m_bInterpolatedBorder;
 
     // A pixel's colour depends on its value alone: the span's palette index (a span of no width
     // gives index 0), the palette entry and the band tints. A table of the colours of the values in
@@ -182,15 +160,38 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     // The table runs from the smallest to the largest value or 0, so 0 is always inside it; only
     // entries of values in the picture are made. The values come from 16-bit pixels, so it holds at
     // most 98304 entries.
-    const int32_t first = std::min(range.nLow, 0);
-    const int32_t last = std::max(range.nHigh, 0);
-    m_aValueColours.resize(static_cast<std::size_t>(last - first + 1));
-    uint32_t* const colourOfValue = m_aValueColours.data() - first;  // the entry of value 0
+    const int32_t lowest = std::min(range.nLow, 0);
+    const int32_t highest = std::max(range.nHigh, 0);
+    m_aValueColours.resize(static_cast<std::size_t>(highest - lowest + 1));
+    uint32_t* const colourOfValue = m_aValueColours.data() - lowest;  // the entry of value 0
     for (int32_t v = range.nLow; v <= range.nHigh; ++v) colourOfValue[v] = colourOf(v);
     if (bZero) colourOfValue[0] = colourOf(0);
 
     pixels.resize(count * 3);
-    MapToPixels(std::span<const int32_t>(oriented, count), colourOfValue, pixels.data());
+    // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
+    // 3 a quarter turn counterclockwise; any other orientation gives a picture of the value 0. Row r
+    // of the turned picture starts at rowStart(r) in the upsampled array and steps along it by step.
+    const int32_t* source = m_pInterpolated.get();
+    const std::ptrdiff_t sw = w;
+    const std::ptrdiff_t sh = h;
+    const int32_t zero = 0;
+    auto turnRows = [&](std::size_t rowLength, std::size_t rows, auto rowStart, std::ptrdiff_t step) {
+        std::array<int32_t, kDisplaySize> row;
+        for (std::size_t r = 0; r < rows; ++r) {
+            const int32_t* value = rowStart(static_cast<std::ptrdiff_t>(r));
+            for (std::size_t c = 0; c < rowLength; ++c, value += step) row[c] = *value;
+            MapToPixels(std::span<const int32_t>(row.data(), rowLength), colourOfValue, pixels.data() + r * rowLength * 3);
+        }
+    };
+    const std::size_t width = static_cast<std::size_t>(w);
+    const std::size_t height = static_cast<std::size_t>(h);
+    switch (m_nOrientation) {
+    case 0: MapToPixels(std::span<const int32_t>(source, count), colourOfValue, pixels.data()); break;
+    case 1: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sw - 1 - r); }, sw); break;
+    case 2: turnRows(width, height, [&](std::ptrdiff_t r) { return source + (sh - 1 - r) * sw + sw - 1; }, -1); break;
+    case 3: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sh - 1) * sw + r; }, -sw); break;
+    default: turnRows(width, height, [&](std::ptrdiff_t) { return &zero; }, 0); break;
+    }
     m_nIndexCount = n;
     return true;
 }
