@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -31,22 +34,32 @@ UpDownCtrl::Part UpDownCtrl::PartAt(const QPoint& pos) const
 
 void UpDownCtrl::paintEvent(QPaintEvent*)
 {
+    // Two buttons one above the other, each with its arrow; the pressed one sunken, the one under
+    // the pointer hot.
     QPainter painter(this);
-    QStyleOptionSpinBox option;
-    option.initFrom(this);
-    option.frame = false;
-    option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    const Part shown = m_Part != Part::None ? m_Part : m_HotPart;
-    option.activeSubControls = shown == Part::Up     ? QStyle::SC_SpinBoxUp
-                               : shown == Part::Down ? QStyle::SC_SpinBoxDown
-                                                     : QStyle::SC_None;
-    if (m_Part != Part::None)
-        option.state |= QStyle::State_Sunken;
-    else if (m_HotPart != Part::None)
-        option.state |= QStyle::State_MouseOver;
-    style()->drawComplexControl(QStyle::CC_SpinBox, &option, &painter, this);
+    const int nUpHeight = height() / 2;
+    const std::pair<Part, QRect> halves[] = {{Part::Up, QRect(0, 0, width(), nUpHeight)},
+                                             {Part::Down, QRect(0, nUpHeight, width(), height() - nUpHeight)}};
+    for (const auto& [part, rect] : halves) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = rect;
+        button.state &= ~QStyle::State_MouseOver;
+        if (m_Part == part)
+            button.state |= QStyle::State_Sunken;
+        else
+            button.state |= QStyle::State_Raised;
+        if (m_HotPart == part && isEnabled())
+            button.state |= QStyle::State_MouseOver;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
+        QStyleOption arrow = button;
+        const int nInset = std::max(1, std::min(rect.width(), rect.height()) / 5);
+        arrow.rect = rect.adjusted(nInset, nInset, -nInset, -nInset);
+        if (m_Part == part)
+            arrow.rect.translate(1, 1);
+        style()->drawPrimitive(part == Part::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
+                               &painter, this);
+    }
 }
 
 void UpDownCtrl::Step()
