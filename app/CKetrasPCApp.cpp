@@ -3,6 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/ProgramTemplate.h"
 #include "document/CKetrasPCDoc.h"
+#include "document/ImageFileNames.h"
 #include "platform/framework/CCommandLineInfo.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/FrameworkIds.h"
@@ -14,12 +15,15 @@
 #include "res/StringIds.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 CKetrasPCApp::CKetrasPCApp()
     : fw::CWinApp(res::ProgramResources()), res::AppServices(static_cast<fw::CWinApp&>(*this)),
       m_TemplateClasses(app::ProgramTemplateClasses())
 {
     SetMessageSink(&m_MessageBoxSink);
+    SetFileDialogSink(&m_FileDialogSink);
+    MapCommand(fw::ID_FILE_OPEN, &CKetrasPCApp::OnFileOpen);
     MapCommand(fw::ID_APP_ABOUT, &CKetrasPCApp::OnAppAbout);
 }
 
@@ -35,6 +39,7 @@ CKetrasPCApp::~CKetrasPCApp()
         m_hLanguageDll.reset();
     }
     SetMessageSink(nullptr);
+    SetFileDialogSink(nullptr);
 }
 
 bool CKetrasPCApp::InitInstance()
@@ -69,7 +74,7 @@ bool CKetrasPCApp::InitInstance()
     // The caption is the document's.
     if (m_pMainWnd != nullptr) {
         if (auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetDocTemplate()->GetDocument()))
-            pDoc->UpdateMainTitle();
+            pDoc->UpdateMainTitle(false);
     }
     return true;
 }
@@ -88,4 +93,33 @@ void CKetrasPCApp::OnAppAbout()
 QString CKetrasPCApp::GetProgramFolder() const
 {
     return m_strProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_strProgramFolder;
+}
+
+void CKetrasPCApp::OnFileOpen()
+{
+    fw::CSingleDocTemplate* pTemplate = GetDocTemplate();
+    auto* pDoc = pTemplate != nullptr ? dynamic_cast<CKetrasPCDoc*>(pTemplate->GetDocument()) : nullptr;
+    if (pDoc == nullptr || pDoc->GetViews().empty())
+        return;
+
+    fw::FileDialogRequest request;
+    request.bOpen = true;
+    request.nViewCommand = fw::VIEW_THUMBNAILS;
+    request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_EXPLORER;
+    request.title = LoadResString(res::IDS_OPEN_TITLE);
+    request.defaultExtension = QStringLiteral("bmp");
+    request.filters = {{QStringLiteral("Ketra Series (*.bmp)"), QStringLiteral("*.bmp")}};
+    const std::optional<QString> strPath = GetFileDialogSink().RunFileDialog(request);
+    if (!strPath)
+        return;
+
+    // A set that cannot be opened leaves the current image, and the caption, as they were.
+    OpenDocumentFile(*strPath);
+    if (!pDoc->m_bLoadOk)
+        return;
+    QString strCaption;
+    LoadAppCaption(strCaption);
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->setWindowTitle(
+            document::MainTitle(QFileInfo(*strPath).fileName(), pDoc->IsModified(), strCaption));
 }

@@ -3,6 +3,7 @@
 // res::AppServices, from which it derives; they reach them through res::GetAppServices().
 #pragma once
 
+#include "app/IRFileDialogSink.h"
 #include "app/MessageBoxSink.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CWinApp.h"
@@ -18,6 +19,8 @@ public:
     ~CKetrasPCApp() override;
 
     bool InitInstance() override;
+    // File Open: asks for an image's picture file and opens its set into the one document.
+    void OnFileOpen();
 
     // Settings
     void LoadSettings();
@@ -43,6 +46,7 @@ private:
     QString m_strProgramFolder;
     fw::DocTemplateClasses m_TemplateClasses;
     app::MessageBoxSink m_MessageBoxSink;
+    app::IRFileDialogSink m_FileDialogSink;
 };
 
 // The application object, or null when there is none.

@@ -287,13 +287,12 @@ void cDisplayControlDlg::OnBrowseWav()
         return;
     FileDialogRequest request;
     request.bOpen = true;
-    request.bDetailsView = true;
-    request.bOverwritePrompt = true;
+    request.nViewCommand = VIEW_DETAILS;
+    request.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
     if (const AppServices* pServices = GetAppServices())
         request.title = pServices->LoadResString(IDS_OPEN_TITLE);
     request.defaultExtension = QStringLiteral("wav");
-    request.filterText = QStringLiteral("Wave file (*.wav)");
-    request.filterPattern = QStringLiteral("*.wav");
+    request.filters = {{QStringLiteral("Wave file (*.wav)"), QStringLiteral("*.wav")}};
     const std::optional<QString> path = pApp->GetFileDialogSink().RunFileDialog(request);
     if (!path)
         return;

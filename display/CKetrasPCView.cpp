@@ -6,6 +6,7 @@
 #include "display/cSpanSelector.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
+#include "platform/framework/FrameworkIds.h"
 #include "platform/gdi/Colour.h"
 #include "platform/gdi/SysColours.h"
 #include "platform/gdi/WindowMessages.h"
@@ -50,6 +51,8 @@ CKetrasPCView::CKetrasPCView(display::SettingsSheetFactory sheetFactory) : m_She
     MapUpdate(res::ID_VIEW_SPAN_CONTROL, &View::OnUpdateViewSpanControl);
     MapCommand(res::ID_VIEW_SETTINGS, &View::OnViewSettings);
     MapUpdate(res::ID_VIEW_SETTINGS, &View::OnUpdateViewSettings);
+    MapCommand(fw::ID_EDIT_COPY, &View::OnEditCopy);
+    MapCommand(res::ID_EDIT_COPY_TO_BITMAP, &View::OnEditCopyToBitmap);
 }
 
 // The sheet goes first, then the panes in the reverse order of their members; the timers end with

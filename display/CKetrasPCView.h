@@ -48,6 +48,10 @@ public:
     void OnUpdateViewSpanControl(fw::CCmdUI& cmdUI);
     void OnViewSettings();
     void OnUpdateViewSettings(fw::CCmdUI& cmdUI);
+    // Copy: the main window less a 4-pixel margin on the clipboard (CKetrasPCViewCopy.cpp).
+    void OnEditCopy();
+    // Copy To Bitmap: the whole main window written to a bitmap file the operator chooses.
+    void OnEditCopyToBitmap();
 
     // The pane's viewer window.
     cObjectViewer& GetPaneViewer(display::ViewPane pane);

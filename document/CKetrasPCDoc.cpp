@@ -3,7 +3,6 @@
 #include "document/CKetrasPCDoc.h"
 
 #include "document/ViewIds.h"
-#include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CWinApp.h"
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
@@ -27,6 +26,7 @@ CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, 
     MapDocumentCommands();
     MapCommand(res::ID_FILE_PROPERTIES, &CKetrasPCDoc::OnFileProperties);
     MapCommand(res::ID_TOOLS_LANGUAGE, &CKetrasPCDoc::OnToolsLanguage);
+    MapFileCommands();
 
     // m_bLive is set before any setting is applied: SetColourMap marks the document modified, which a
     // live document ignores, so it starts unmodified.
@@ -55,10 +55,7 @@ void CKetrasPCDoc::ApplySettings()
     m_Image.SetSpan(static_cast<uint16_t>(app.m_nMinSpan), static_cast<uint16_t>(app.m_nMaxSpan));
     m_bContAutoSpan = app.m_bContAutoSpan;
     m_Image.m_nReflectedTemp = static_cast<uint16_t>(app.m_nBackground);
-    m_Image.m_nTempCorrection = static_cast<uint16_t>(app.m_nTempCorrection);
-    m_Image.m_nMaxAlarm = static_cast<uint16_t>(app.m_nMaxAlarm);
-    m_Image.m_nDiffAlarm = static_cast<uint16_t>(app.m_nDiffAlarm);
-    m_Image.m_nAlarmMode = app.m_nAlarmMode;
+    RestoreOperatorSettings(); // the correction and the alarm settings
 
     InitCursors();
 
@@ -83,7 +80,7 @@ void CKetrasPCDoc::SetModifiedFlag(bool bModified)
     if (!IsModified() && bModified && m_Image.IsValid()) {
         if (m_bLive)
             return;
-        UpdateMainTitle();
+        UpdateMainTitle(true);
     }
     if (m_bLive)
         return;
@@ -104,17 +101,6 @@ void CKetrasPCDoc::OnCloseDocument()
     // The threads end before the views, the display objects and the image stop being there.
     StopLink();
     fw::CDocument::OnCloseDocument();
-}
-
-void CKetrasPCDoc::UpdateMainTitle()
-{
-    fw::CWinApp* pApp = fw::AfxGetApp();
-    const res::AppServices* pServices = res::GetAppServices();
-    if (pServices == nullptr || pApp->m_pMainWnd == nullptr)
-        return;
-    QString strCaption;
-    pServices->LoadAppCaption(strCaption);
-    pApp->m_pMainWnd->setWindowTitle(strCaption);
 }
 
 void CKetrasPCDoc::SetSpan(int32_t nLow, int32_t nHigh)

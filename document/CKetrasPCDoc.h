@@ -68,8 +68,29 @@ public:
     // Closing or replacing the document never asks to save.
     bool SaveModified() override { return true; }
 
-    // Writes the main window's caption (the application caption: no image file is named yet).
-    void UpdateMainTitle();
+    // Image files: the record (".ktf") beside its picture (".bmp") and voice note (".wav"). An image
+    // is named by its picture's path.
+    // Reads the record beside the picture path; a record that is not one the model takes is refused
+    // (message 1057) before anything of the current image changes.
+    bool OnOpenDocument(const QString& strPathName) override;
+    // Writes the record, then copies the voice note and the picture of the old name to the new one
+    // (never a file onto itself); without a picture to copy it writes one. Fails without touching a
+    // file when there is no image, when the operator does not agree to replace another image's record
+    // or voice note, or when the record cannot be written (the names then stay).
+    bool OnSaveDocument(const QString& strPathName) override;
+    // Stores the image with the Reference cursor as its one marker, or loads a record.
+    void Serialize(fw::CArchive& ar) override;
+    void ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
+                                 uint32_t nIDPDefault) override;
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Reloads the record only when the document is modified and the operator answers Yes.
+    void OnFileRevert();
+    // Writes the temperatures of the image to a CSV file chosen by the operator.
+    void OnFileExcelOutput();
+    // The main window's caption: the image's file name ("*" with bStar) and the application caption.
+    void UpdateMainTitle(bool bStar);
+    void GetImageFileName(QString& strOut) const;
 
     // Cursors and frame refresh
     void InitCursors();
@@ -186,6 +207,13 @@ private:
     void JoinLinkThreads();
     // Copies of the settings, applied in the constructor's order.
     void ApplySettings();
+    // The file commands and the CSV export.
+    void MapFileCommands();
+    // The settings a record does not carry, back in the model after a load.
+    void RestoreOperatorSettings();
+    // Asks before a save replaces a record or voice note of another image (the voice note only when
+    // one is copied from strVoiceNoteSource); true to go on.
+    bool ConfirmReplaceSet(const QString& strPathName, const QString& strVoiceNoteSource);
     // True when the model holds an image.
     bool HasImage() const;
     void MapDocumentCommands();

@@ -140,6 +140,8 @@ public:
     bool ReadRecord(cByteArchive& archive);
     // Takes the first 4896 bytes; false for fewer, a wrong magic or version bytes 0 and 0.
     bool ParseHeader(std::span<const uint8_t> buffer);
+    // Whether the bytes begin with a record the model takes (the checks of ParseHeader).
+    static bool CheckRecord(std::span<const uint8_t> buffer);
     // A record of the current image; refreshes m_SaveTime.
     std::vector<uint8_t> BuildRecord();
     // The clock that BuildRecord reads (the local time by default).
@@ -231,7 +233,6 @@ private:
     void Smooth();
     void GetRangeLocked(int32_t& nLow, int32_t& nHigh) const;
     void ApplyAutoIsotherms();
-    bool CheckRecord(std::span<const uint8_t> buffer) const;
     void ParseRecordLocked(std::span<const uint8_t> buffer);
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 

@@ -252,7 +252,7 @@ bool cIRKetra::StoreRecord(cByteArchive& archive)
     return true;
 }
 
-bool cIRKetra::CheckRecord(std::span<const uint8_t> buffer) const
+bool cIRKetra::CheckRecord(std::span<const uint8_t> buffer)
 {
     if (buffer.size() < kRecordSize) return false;
     if (!std::equal(std::begin(kMagic), std::end(kMagic), buffer.begin() + kMagicAt)) return false;

@@ -70,6 +70,14 @@ int AppServices::ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::
     return m_App.GetMessageSink().ShowMessageBox(request);
 }
 
+void AppServices::ShowWriteFailure(const QString& strPath, const QString& strReason)
+{
+    QString strText = LoadResString(IDS_ERROR_WRITING_FILE) + QStringLiteral("\n\n") + strPath;
+    if (!strReason.isEmpty())
+        strText += QLatin1Char('\n') + strReason;
+    ShowMessageText(strText, fw::MB_ICONSTOP, fw::MB_OK);
+}
+
 int AppServices::GetLanguageSetting() const
 {
     return m_App.GetProfileInt(settings::kSection, settings::kLanguage, -1);

@@ -42,6 +42,8 @@ public:
     void LoadAppCaption(QString& strCaption) const;
     int ShowMessage(uint32_t nID, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
     int ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
+    // A file could not be written: "Error writing file", the path and the reason, with the stop icon.
+    void ShowWriteFailure(const QString& strPath, const QString& strReason);
 
     // The stored language choice, -1 when there is none.
     int GetLanguageSetting() const;

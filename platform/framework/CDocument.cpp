@@ -4,11 +4,11 @@
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/AtomicFile.h"
 #include "platform/resources/ResourceSource.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 
@@ -78,27 +78,31 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& strPathName)
 {
+    // A pipe or a device would block the reading or never end.
+    if (QFileInfo(strPathName).exists() && !QFileInfo(strPathName).isFile()) {
+        ReportSaveLoadException(strPathName, QStringLiteral("not a regular file"), false, IDS_FAILED_TO_OPEN_DOC);
+        return false;
+    }
     QFile file(strPathName);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(IDS_FAILED_TO_OPEN_DOC);
+        ReportSaveLoadException(strPathName, file.errorString(), false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
     QByteArray bytes = file.readAll();
-    const bool bReadOk = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!bReadOk) {
-        ReportFileError(IDS_FAILED_TO_OPEN_DOC);
+    if (file.error() != QFileDevice::NoError) {
+        ReportSaveLoadException(strPathName, file.errorString(), false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
+    file.close();
     DeleteContents();
     SetModifiedFlag(true);
     if (!bytes.isEmpty()) {
         CArchive ar(CArchive::load, strPathName, std::move(bytes));
         try {
             Serialize(ar);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             DeleteContents();
-            ReportFileError(IDS_FAILED_TO_OPEN_DOC);
+            ReportSaveLoadException(strPathName, QString::fromUtf8(e.what()), false, IDS_FAILED_TO_OPEN_DOC);
             return false;
         }
     }
@@ -111,13 +115,13 @@ bool CDocument::OnSaveDocument(const QString& strPathName)
     CArchive ar(CArchive::store, strPathName);
     try {
         Serialize(ar);
-    } catch (const std::exception&) {
-        ReportFileError(IDS_FAILED_TO_SAVE_DOC);
+    } catch (const std::exception& e) {
+        ReportSaveLoadException(strPathName, QString::fromUtf8(e.what()), true, IDS_FAILED_TO_SAVE_DOC);
         return false;
     }
-    QSaveFile file(strPathName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ar.Bytes()) != ar.Bytes().size() || !file.commit()) {
-        ReportFileError(IDS_FAILED_TO_SAVE_DOC);
+    QString strError;
+    if (!WriteFileAtomically(strPathName, ar.Bytes(), &strError)) {
+        ReportSaveLoadException(strPathName, strError, true, IDS_FAILED_TO_SAVE_DOC);
         return false;
     }
     SetModifiedFlag(false);
@@ -133,10 +137,10 @@ void CDocument::OnCloseDocument()
 
 void CDocument::Serialize(CArchive&) {}
 
-void CDocument::ReportFileError(uint32_t nIDString)
+void CDocument::ReportSaveLoadException(const QString&, const QString&, bool, uint32_t nIDPDefault)
 {
     if (CWinApp* pApp = AfxGetApp())
-        pApp->AfxMessageBox(LoadResourceString(nIDString), MB_OK | MB_ICONEXCLAMATION);
+        pApp->AfxMessageBox(LoadResourceString(nIDPDefault), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace fw

@@ -39,10 +39,12 @@ public:
     // Empties the document: DeleteContents, not modified, no path name.
     virtual bool OnNewDocument();
     // Reads the file: DeleteContents, modified, Serialize (unless the file is empty), not modified.
-    // A file that cannot be read or a Serialize that throws gives the framework's message and false.
+    // A file that cannot be read (or is not a regular file) or a Serialize that throws is reported
+    // through ReportSaveLoadException and gives false.
     virtual bool OnOpenDocument(const QString& strPathName);
     // Writes the file through Serialize, replacing it only when the whole file was written; then not
-    // modified. A failure gives the framework's message and false, and leaves the old file.
+    // modified. A failure is reported through ReportSaveLoadException, gives false and leaves the old
+    // file.
     virtual bool OnSaveDocument(const QString& strPathName);
     // Destroys the frame and its views, then DeleteContents. The template deletes the document after.
     virtual void OnCloseDocument();
@@ -50,11 +52,13 @@ public:
     // True when the document may be closed or replaced. The base asks nothing.
     virtual bool SaveModified() { return true; }
     virtual void Serialize(CArchive& ar);
+    // A file could not be read or written; strReason says why, when that is known. The base shows
+    // the framework's message nIDPDefault.
+    virtual void ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
+                                         uint32_t nIDPDefault);
 
 private:
     friend class CSingleDocTemplate;
-
-    void ReportFileError(uint32_t nIDString);
 
     std::vector<CView*> m_Views;
     bool m_bModified = false;

@@ -146,6 +146,11 @@ void CWinApp::SetFileDialogSink(FileDialogSink* pSink)
     m_pFileDialogSink = pSink != nullptr ? pSink : &m_QtFileDialogSink;
 }
 
+void CWinApp::SetClipboardSink(ClipboardSink* pSink)
+{
+    m_pClipboardSink = pSink != nullptr ? pSink : &m_SystemClipboardSink;
+}
+
 int CWinApp::AfxMessageBox(const QString& text, MsgStyle style)
 {
     MessageBoxRequest request;

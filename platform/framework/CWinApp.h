@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/framework/CCmdTarget.h"
+#include "platform/framework/ClipboardSink.h"
 #include "platform/framework/FileDialogSink.h"
 #include "platform/framework/MessageSink.h"
 #include "platform/framework/QtFileDialogSink.h"
@@ -63,11 +64,13 @@ public:
     // A new document, or the named file opened; false when that fails.
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
-    // Messages and file dialogs
+    // Messages, file dialogs and the clipboard.
     MessageSink& GetMessageSink() const { return *m_pMessageSink; }
     void SetMessageSink(MessageSink* pSink);
     FileDialogSink& GetFileDialogSink() const { return *m_pFileDialogSink; }
     void SetFileDialogSink(FileDialogSink* pSink);
+    ClipboardSink& GetClipboardSink() const { return *m_pClipboardSink; }
+    void SetClipboardSink(ClipboardSink* pSink);
     // The system's message box with the application name as caption; style: MB_OK | MB_ICONSTOP.
     int AfxMessageBox(const QString& text, MsgStyle style);
 
@@ -85,8 +88,10 @@ private:
     std::optional<QStringList> m_Arguments;
     SystemMessageSink m_SystemMessageSink;
     QtFileDialogSink m_QtFileDialogSink;
+    SystemClipboardSink m_SystemClipboardSink;
     MessageSink* m_pMessageSink = &m_SystemMessageSink;
     FileDialogSink* m_pFileDialogSink = &m_QtFileDialogSink;
+    ClipboardSink* m_pClipboardSink = &m_SystemClipboardSink;
 };
 
 // The one application object, or null when there is none.

@@ -55,6 +55,15 @@ struct MsgStyle {
 constexpr MsgStyle operator|(MsgButtons buttons, MsgIcon icon) { return {buttons, icon}; }
 constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {buttons, icon}; }
 
+// File dialog flags.
+inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr uint32_t OFN_HIDEREADONLY = 0x00000004;
+inline constexpr uint32_t OFN_EXPLORER = 0x00080000;
+inline constexpr uint32_t OFN_ENABLESIZING = 0x00800000;
+// View modes of a file dialog's list of files: the shell's own command ids.
+inline constexpr int32_t VIEW_DETAILS = 0x702C;
+inline constexpr int32_t VIEW_THUMBNAILS = 0x702D;
+
 // Dialog and message-box results: the id of the button that ended it.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

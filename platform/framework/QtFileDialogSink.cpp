@@ -1,20 +1,22 @@
 #include "platform/framework/QtFileDialogSink.h"
 
+#include "platform/framework/FrameworkIds.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
 namespace fw {
 
-QString NameFilterOf(const FileDialogRequest& request)
+QString NameFilterOf(const FileFilter& filter)
 {
-    QStringList patterns = request.filterPattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList patterns = filter.pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (QString& pattern : patterns)
         pattern = pattern.trimmed();
     patterns.removeAll(QString());
     if (patterns.isEmpty())
         return {};
     const QString strPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    const QString text = request.filterText.trimmed();
+    const QString text = filter.text.trimmed();
     if (text.isEmpty())
         return strPatterns;
     if (text.endsWith(strPatterns))
@@ -28,11 +30,15 @@ std::optional<QString> QtFileDialogSink::RunFileDialog(const FileDialogRequest& 
     dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultExtension);
-    dialog.setViewMode(request.bDetailsView ? QFileDialog::Detail : QFileDialog::List);
-    if (!request.bOverwritePrompt)
+    dialog.setViewMode(request.nViewCommand == VIEW_DETAILS ? QFileDialog::Detail : QFileDialog::List);
+    if ((request.nFlags & OFN_OVERWRITEPROMPT) == 0)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (const QString filter = NameFilterOf(request); !filter.isEmpty())
-        dialog.setNameFilter(filter);
+    QStringList nameFilters;
+    for (const FileFilter& filter : request.filters)
+        if (const QString nameFilter = NameFilterOf(filter); !nameFilter.isEmpty())
+            nameFilters << nameFilter;
+    if (!nameFilters.isEmpty())
+        dialog.setNameFilters(nameFilters);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -240,8 +240,9 @@ TEST(SettingsPageFields, TheSoundFileChosenOrTypedReachesTheDocumentAndTheSettin
     EXPECT_TRUE(request.bOpen);
     EXPECT_EQ(request.title, "Open");
     EXPECT_EQ(request.defaultExtension, "wav");
-    EXPECT_EQ(fw::NameFilterOf(request), "Wave file (*.wav)");
-    EXPECT_TRUE(request.bDetailsView);
+    ASSERT_EQ(request.filters.size(), 1u);
+    EXPECT_EQ(fw::NameFilterOf(request.filters[0]), "Wave file (*.wav)");
+    EXPECT_EQ(request.nViewCommand, fw::VIEW_DETAILS);
     EXPECT_EQ(f.Text(IDC_WAV_PATH), "/sounds/alarm.wav");
     EXPECT_EQ(f.m_pDoc->m_strWavPath, "/sounds/alarm.wav");
     EXPECT_EQ(f.m_App.app.GetWavPath(), "/sounds/alarm.wav");

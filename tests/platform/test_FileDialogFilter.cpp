@@ -21,9 +21,7 @@ TEST(FileDialogFilter, TextAndPatternsMakeOneNameFilter)
         {"", "", ""},
     };
     for (const auto& row : rows) {
-        fw::FileDialogRequest request;
-        request.filterText = QString::fromUtf8(row.text);
-        request.filterPattern = QString::fromUtf8(row.pattern);
-        EXPECT_EQ(fw::NameFilterOf(request).toStdString(), row.expected) << row.text << " / " << row.pattern;
+        const fw::FileFilter filter{QString::fromUtf8(row.text), QString::fromUtf8(row.pattern)};
+        EXPECT_EQ(fw::NameFilterOf(filter).toStdString(), row.expected) << row.text << " / " << row.pattern;
     }
 }

@@ -1,0 +1,284 @@
+// The document's image files: open, save, save as and revert of a set (record, picture, voice note),
+// the caption, and the CSV export of the temperatures.
+#include "document/CKetrasPCDoc.h"
+
+#include "document/ImageFileNames.h"
+#include "document/SetPicture.h"
+#include "document/TemperatureCsv.h"
+#include "document/ViewIds.h"
+#include "model/cByteArchive.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/FileDialogSink.h"
+#include "platform/framework/FrameworkIds.h"
+#include "platform/os/AtomicFile.h"
+#include "platform/os/FileCopy.h"
+#include "res/AppServices.h"
+#include "res/CommandIds.h"
+#include "res/StringIds.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+// Whether both paths name one existing file.
+bool IsSameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), ec);
+}
+
+// Whether the file holds exactly one record the model takes.
+bool IsRecordFile(QFile& file)
+{
+    const QByteArray bytes = file.read(static_cast<qint64>(cIRKetra::kRecordSize) + 1);
+    return bytes.size() == static_cast<qsizetype>(cIRKetra::kRecordSize) &&
+           cIRKetra::CheckRecord({reinterpret_cast<const uint8_t*>(bytes.constData()), cIRKetra::kRecordSize});
+}
+
+} // namespace
+
+void CKetrasPCDoc::MapFileCommands()
+{
+    MapCommand(fw::ID_FILE_SAVE, &CKetrasPCDoc::OnFileSave);
+    MapCommand(fw::ID_FILE_SAVE_AS, &CKetrasPCDoc::OnFileSaveAs);
+    MapCommand(res::ID_FILE_REVERT, &CKetrasPCDoc::OnFileRevert);
+    MapCommand(res::ID_FILE_EXCEL_OUTPUT, &CKetrasPCDoc::OnFileExcelOutput);
+    // Their update rule is the one of the commands that need an image (MapDocumentCommands).
+}
+
+void CKetrasPCDoc::RestoreOperatorSettings()
+{
+    const res::AppServices& app = *res::GetAppServices();
+    m_Image.m_nTempCorrection = static_cast<uint16_t>(app.m_nTempCorrection);
+    m_Image.m_nMaxAlarm = static_cast<uint16_t>(app.m_nMaxAlarm);
+    m_Image.m_nDiffAlarm = static_cast<uint16_t>(app.m_nDiffAlarm);
+    m_Image.m_nAlarmMode = app.m_nAlarmMode;
+}
+
+bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
+{
+    SetModifiedFlag(false);
+    m_bLoadOk = false;
+    const QString strRecord = document::ExistingCaseVariant(document::RecordPath(strPathName));
+
+    // The record is checked before anything changes, so a refused one keeps the current image. A
+    // record that cannot be read at all gets the framework's message below.
+    if (QFile file(strRecord); QFileInfo(strRecord).isFile() && file.open(QIODevice::ReadOnly) && !IsRecordFile(file)) {
+        res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
+        return false;
+    }
+    if (!fw::CDocument::OnOpenDocument(strRecord))
+        return false;
+    if (!m_bLoadOk)
+        return false;
+    SetPathName(strPathName);
+    UpdateMainTitle(false);
+    m_bLive = false;
+    return true;
+}
+
+void CKetrasPCDoc::Serialize(fw::CArchive& ar)
+{
+    const std::string strFileName = ar.GetFilePath().toStdString();
+    if (ar.IsStoring()) {
+        // The Reference cursor is the record's one marker; the model keeps 46 minus the row.
+        m_Image.m_nMarkerCount = 0;
+        m_Image.m_aMarkerX.fill(0);
+        m_Image.m_aMarkerY.fill(0);
+        const S_CursorInfo& reference = m_Cursors[kReferenceCursor];
+        if (reference.shown) {
+            m_Image.m_aMarkerX[0] = static_cast<uint8_t>(reference.x);
+            m_Image.m_aMarkerY[0] = static_cast<uint8_t>(kImageHeight - 1 - reference.y);
+            m_Image.m_nMarkerCount = 1;
+        }
+        cMemoryArchive archive = cMemoryArchive::Storing(strFileName);
+        if (!m_Image.SerializeImage(archive))
+            throw std::runtime_error("there is no image to save"); // nothing is written
+        ar.Write(archive.GetBytes().data(), archive.GetBytes().size());
+        SetPathName(ar.GetFilePath());
+        UpdateAllViews(nullptr, HINT_QUIET);
+        return;
+    }
+
+    const QByteArray& bytes = ar.Bytes();
+    cMemoryArchive archive = cMemoryArchive::Loading({bytes.begin(), bytes.end()}, strFileName);
+    if (m_Image.SerializeImage(archive) && m_Image.IsValid()) {
+        m_strImagePath = document::PicturePath(ar.GetFilePath());
+        m_bLoadOk = true;
+        // A record does not carry the alarm settings and the correction: the operator's stay.
+        RestoreOperatorSettings();
+        ApplyMarkersToCursors();
+        RefreshFromImage();
+        return;
+    }
+    m_bLoadOk = false;
+    res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
+    // A refused record leaves the model as it was: the displays show it again.
+    RefreshFromImage();
+}
+
+bool CKetrasPCDoc::ConfirmReplaceSet(const QString& strPathName, const QString& strVoiceNoteSource)
+{
+    // The save dialog has asked about the picture; with a picture there, its answer covers the set.
+    if (QFileInfo::exists(strPathName))
+        return true;
+    const QString strOwnRecord =
+        m_strImagePath.isEmpty() ? QString() : document::ExistingCaseVariant(document::RecordPath(m_strImagePath));
+    QStringList existing;
+    const QString strRecord = document::ExistingCaseVariant(document::RecordPath(strPathName));
+    if (QFileInfo::exists(strRecord) && !IsSameFile(strRecord, strOwnRecord))
+        existing << strRecord;
+    const QString strVoiceNote = document::ExistingCaseVariant(document::VoiceNotePath(strPathName));
+    if (!strVoiceNoteSource.isEmpty() && QFileInfo::exists(strVoiceNote) && !IsSameFile(strVoiceNote, strVoiceNoteSource))
+        existing << strVoiceNote;
+    if (existing.isEmpty())
+        return true;
+    res::AppServices& app = *res::GetAppServices();
+    const QString strText = app.LoadResString(res::IDS_REPLACE_IMAGE_FILES) + QStringLiteral("\n\n") +
+                            existing.join(QLatin1Char('\n'));
+    return app.ShowMessageText(strText, fw::MB_ICONQUESTION, fw::MB_YESNO) == fw::IDYES;
+}
+
+bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
+{
+    if (!m_Image.IsValid())
+        return false;
+
+    const std::string strOldVoiceNote = m_Image.m_szVoiceNote;
+    const bool bHasVoiceNote = document::NamesVoiceNote(QString::fromStdString(strOldVoiceNote));
+    // The voice note is always the one of the old name in the image's folder: the name in the record
+    // comes from a file and is never used as a path.
+    QString strVoiceNoteSource;
+    if (bHasVoiceNote && !m_strImagePath.isEmpty()) {
+        strVoiceNoteSource = document::ExistingCaseVariant(document::VoiceNotePath(m_strImagePath));
+        if (!QFileInfo(strVoiceNoteSource).isFile())
+            strVoiceNoteSource.clear();
+    }
+    if (!ConfirmReplaceSet(strPathName, strVoiceNoteSource))
+        return false;
+
+    if (bHasVoiceNote)
+        m_Image.m_szVoiceNote =
+            document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
+    const std::string strOldFileName = m_Image.m_strFileName;
+    const QString strOldPathName = GetPathName();
+    if (!fw::CDocument::OnSaveDocument(document::ExistingCaseVariant(document::RecordPath(strPathName)))) {
+        // The old record is as it was, and so are the names.
+        m_Image.m_szVoiceNote = strOldVoiceNote;
+        m_Image.m_strFileName = strOldFileName;
+        fw::CDocument::SetPathName(strOldPathName);
+        return false;
+    }
+
+    QString strError;
+    if (!strVoiceNoteSource.isEmpty()) {
+        const QString strVoiceNote = document::ExistingCaseVariant(document::VoiceNotePath(strPathName));
+        if (fw::CopyFileSafely(strVoiceNoteSource, strVoiceNote, false, &strError) == fw::CopyResult::Failed)
+            res::GetAppServices()->ShowWriteFailure(strVoiceNote, strError);
+    }
+    fw::CopyResult picture = fw::CopyResult::NoSource;
+    if (!m_strImagePath.isEmpty()) {
+        picture = fw::CopyFileSafely(document::ExistingCaseVariant(m_strImagePath), strPathName, false, &strError);
+        if (picture == fw::CopyResult::Failed)
+            res::GetAppServices()->ShowWriteFailure(strPathName, strError);
+    }
+    if (picture == fw::CopyResult::NoSource) {
+        // No picture to copy (a live image, or a set without one): the image as the pane shows it.
+        const std::optional<QByteArray> bytes = document::RenderSetPicture(m_Image, m_nIsothermMode);
+        if (bytes && !fw::WriteFileAtomically(strPathName, *bytes, &strError))
+            res::GetAppServices()->ShowWriteFailure(strPathName, strError);
+    }
+
+    m_strImagePath = strPathName;
+    UpdateMainTitle(false);
+    return true;
+}
+
+void CKetrasPCDoc::ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
+                                           uint32_t nIDPDefault)
+{
+    if (bSaving)
+        res::GetAppServices()->ShowWriteFailure(strPathName, strReason);
+    else
+        fw::CDocument::ReportSaveLoadException(strPathName, strReason, bSaving, nIDPDefault);
+}
+
+void CKetrasPCDoc::OnFileSave()
+{
+    // An image that has no name yet is saved under one the operator chooses.
+    if (m_strImagePath.isEmpty())
+        OnFileSaveAs();
+    else
+        OnSaveDocument(m_strImagePath);
+}
+
+void CKetrasPCDoc::OnFileSaveAs()
+{
+    fw::FileDialogRequest request;
+    request.bOpen = false;
+    request.nViewCommand = fw::VIEW_THUMBNAILS;
+    request.initialName = document::FileNamePart(m_strImagePath);
+    request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_EXPLORER;
+    request.title = res::GetAppServices()->LoadResString(res::IDS_SAVE_AS_TITLE);
+    request.defaultExtension = QStringLiteral("bmp");
+    request.filters = {{QStringLiteral("Ketra Series(*.bmp)"), QStringLiteral("*.bmp")}};
+    if (const std::optional<QString> strPath = fw::AfxGetApp()->GetFileDialogSink().RunFileDialog(request))
+        OnSaveDocument(*strPath);
+}
+
+void CKetrasPCDoc::OnFileRevert()
+{
+    if (!IsModified())
+        return;
+    res::AppServices& app = *res::GetAppServices();
+    if (app.ShowMessageText(app.LoadResString(res::IDS_LOSE_CHANGES), fw::MB_ICONQUESTION, fw::MB_YESNO) == fw::IDYES)
+        OnOpenDocument(GetPathName());
+}
+
+void CKetrasPCDoc::UpdateMainTitle(bool bStar)
+{
+    fw::CWinApp* pApp = fw::AfxGetApp();
+    const res::AppServices* pServices = res::GetAppServices();
+    if (pServices == nullptr || pApp->m_pMainWnd == nullptr)
+        return;
+    QString strCaption;
+    pServices->LoadAppCaption(strCaption);
+    QString strName;
+    GetImageFileName(strName);
+    pApp->m_pMainWnd->setWindowTitle(document::MainTitle(strName, bStar, strCaption));
+}
+
+void CKetrasPCDoc::GetImageFileName(QString& strOut) const
+{
+    strOut = document::ImageFileName(m_strImagePath);
+}
+
+void CKetrasPCDoc::OnFileExcelOutput()
+{
+    res::AppServices& app = *res::GetAppServices();
+    fw::FileDialogRequest request;
+    request.bOpen = false;
+    request.defaultExtension = QStringLiteral("csv");
+    request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_ENABLESIZING;
+    request.filters = fw::ParseFilterString(app.LoadResString(res::IDS_EXCEL_OUTPUT_FILTER) + QStringLiteral("||"));
+    request.title = app.LoadResString(res::IDS_EXCEL_OUTPUT_TITLE);
+    const std::optional<QString> strPath = fw::AfxGetApp()->GetFileDialogSink().RunFileDialog(request);
+    if (!strPath)
+        return;
+    // The frame of the moment the dialog closed, copied under the model's lock.
+    const std::string strText = document::FormatTemperatureCsv(document::CopyExportTemperatures(m_Image));
+    QString strError;
+    if (!fw::WriteFileAtomically(*strPath, QByteArray::fromStdString(strText), &strError)) {
+        res::GetAppServices()->ShowWriteFailure(*strPath, strError);
+        return;
+    }
+    app.ShowMessage(res::IDS_EXCEL_OUTPUT_COMPLETE, fw::MB_ICONINFORMATION, fw::MB_OK);
+}

@@ -1,0 +1,71 @@
+#include "document/ImageFileNames.h"
+
+#include <QFileInfo>
+
+namespace document {
+
+QString FileNamePart(const QString& strPath)
+{
+    return strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString PathStem(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return {};
+    const qsizetype nNameStart = strPath.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype nDot = strPath.lastIndexOf(QLatin1Char('.'));
+    if (nDot < nNameStart)
+        return strPath + QLatin1Char('.');
+    return strPath.left(nDot + 1);
+}
+
+QString RecordPath(const QString& strPath)
+{
+    return PathStem(strPath) + QStringLiteral("ktf");
+}
+
+QString VoiceNotePath(const QString& strPath)
+{
+    return PathStem(strPath) + QStringLiteral("wav");
+}
+
+QString PicturePath(const QString& strPath)
+{
+    return PathStem(strPath) + QStringLiteral("bmp");
+}
+
+QString VoiceNoteName(const QString& strPath)
+{
+    return FileNamePart(VoiceNotePath(strPath));
+}
+
+QString ImageFileName(const QString& strPath)
+{
+    return strPath.isEmpty() ? QString() : FileNamePart(PicturePath(strPath));
+}
+
+bool NamesVoiceNote(const QString& strVoiceNote)
+{
+    return strVoiceNote.contains(QStringLiteral(".wav"), Qt::CaseInsensitive);
+}
+
+QString ExistingCaseVariant(const QString& strPath)
+{
+    if (QFileInfo::exists(strPath))
+        return strPath;
+    const QString stem = PathStem(strPath);
+    const QString upper = stem + strPath.mid(stem.size()).toUpper();
+    return QFileInfo::exists(upper) ? upper : strPath;
+}
+
+QString MainTitle(const QString& strName, bool bStar, const QString& strCaption)
+{
+    QString title = strName.isEmpty() ? strCaption
+                                      : strName + (bStar ? QStringLiteral("* - ") : QStringLiteral(" - ")) + strCaption;
+    // A window title takes "[*]" as the place of its modified mark; doubled, it shows as written.
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title;
+}
+
+} // namespace document

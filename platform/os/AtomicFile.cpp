@@ -1,0 +1,94 @@
+#include "platform/os/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fw {
+
+namespace {
+
+// Qt's save file is not used: it reports success when the last part of a buffered write fails (a
+// full disk), and it ignores a failed flush to the disk.
+
+QString ErrorText(int nError)
+{
+    return QString::fromLocal8Bit(std::strerror(nError));
+}
+
+bool WriteAll(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        const ssize_t written = ::write(fd, p, n);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += written;
+        n -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
+{
+    // A symbolic link keeps pointing at the file it names, which is the one written.
+    const QFileInfo info(strPath);
+    const std::string target = QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath)
+                                   .toStdString();
+    const auto fail = [pstrError](int nError) {
+        if (pstrError != nullptr)
+            *pstrError = ErrorText(nError);
+        return false;
+    };
+
+    struct stat old {};
+    const bool bReplaces = ::stat(target.c_str(), &old) == 0;
+    if (bReplaces && S_ISDIR(old.st_mode))
+        return fail(EISDIR);
+
+    // The temporary file lies beside the target, so the rename stays on one file system.
+    const size_t nSlash = target.rfind('/');
+    const std::string folder = nSlash == std::string::npos ? std::string() : target.substr(0, nSlash + 1);
+    const std::string name = nSlash == std::string::npos ? target : target.substr(nSlash + 1);
+    std::random_device random;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "." + name + "." + std::to_string(random()) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(errno);
+    }
+    if (fd < 0)
+        return fail(EEXIST);
+
+    int nError = 0;
+    if (bReplaces && ::fchmod(fd, old.st_mode & 07777) != 0)
+        nError = errno;
+    if (nError == 0 && !WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())))
+        nError = errno;
+    if (nError == 0 && ::fsync(fd) != 0)
+        nError = errno;
+    if (::close(fd) != 0 && nError == 0)
+        nError = errno;
+    if (nError == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        nError = errno;
+    if (nError != 0) {
+        ::unlink(temp.c_str());
+        return fail(nError);
+    }
+    return true;
+}
+
+} // namespace fw

@@ -1,0 +1,14 @@
+// The one way the program writes a file: the bytes go to a temporary file beside the target, which
+// replaces the target only once everything is written and flushed, so a failed write leaves the old
+// file as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace fw {
+
+// False when the file could not be written (the target is then unchanged); *pstrError says why.
+bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError = nullptr);
+
+} // namespace fw

@@ -1,0 +1,177 @@
+// The atomic file writer and the safe file copy, on real files in a temporary folder.
+#include "platform/os/AtomicFile.h"
+#include "platform/os/FileCopy.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElseBehind)
+{
+    TempDir dir;
+    const fs::path target = dir.File("out.csv");
+    ASSERT_TRUE(fw::WriteFileAtomically(QtPath(target), QByteArray("a longer first text\n")));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(fw::WriteFileAtomically(QtPath(target), QByteArray("short\n")));
+    EXPECT_EQ(ReadFile(target), "short\n");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << "a private file stays private";
+
+    // Through a symbolic link the file it names is written, and the link stays.
+    fs::create_symlink(target, dir.File("link.csv"));
+    ASSERT_TRUE(fw::WriteFileAtomically(QtPath(dir.File("link.csv")), QByteArray("linked\n")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link.csv")));
+    EXPECT_EQ(ReadFile(target), "linked\n");
+
+    std::vector<std::string> names = FolderNames(dir.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.csv", "out.csv"}));
+}
+
+TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    const std::string old(4896, 'k');
+    // Smaller than a write buffer: the failure comes only when the bytes reach the disk.
+    const std::string bigger(6000, 'n');
+    TempDir dir;
+    WriteFile(dir.File("old.ktf"), old);
+    WriteFile(dir.File("plain"), "not a folder");
+    fs::create_directory(dir.File("folder"));
+
+    QString strError;
+    const auto writeTo = [&](const fs::path& path) {
+        return fw::WriteFileAtomically(QtPath(path), QByteArray::fromStdString(bigger), &strError);
+    };
+    // The file-size limit stands for a full disk.
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        strError.clear();
+        EXPECT_FALSE(writeTo(dir.File("old.ktf"))) << "over the size limit";
+    }
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_EQ(ReadFile(dir.File("old.ktf")), old);
+
+    strError.clear();
+    EXPECT_FALSE(writeTo(dir.File("plain") / "x.csv")) << "a path under a regular file";
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_EQ(ReadFile(dir.File("plain")), "not a folder");
+
+    strError.clear();
+    EXPECT_FALSE(writeTo(dir.File("folder"))) << "a folder as the target";
+    EXPECT_FALSE(strError.isEmpty());
+    EXPECT_TRUE(fs::is_directory(dir.File("folder")));
+
+    std::vector<std::string> names = FolderNames(dir.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "old.ktf", "plain"})) << "no temporary file is left";
+}
+
+TEST(FileCopy, CopiesOnlyWhatItMayAndNeverAFileOntoItself)
+{
+    struct Row {
+        const char* name;
+        // Prepares the folder (source "src" holds "abc"); returns the destination.
+        std::function<fs::path(const TempDir&)> prepare;
+        bool bFailIfExists;
+        fw::CopyResult expected;
+        std::string destination; // its content afterwards
+    } rows[] = {
+        {"to a new file", [](const TempDir& d) { return d.File("dst"); }, false, fw::CopyResult::Copied, "abc"},
+        {"over an old file",
+         [](const TempDir& d) {
+             WriteFile(d.File("dst"), "old and longer");
+             return d.File("dst");
+         },
+         false, fw::CopyResult::Copied, "abc"},
+        {"an old file kept when asked",
+         [](const TempDir& d) {
+             WriteFile(d.File("dst"), "old");
+             return d.File("dst");
+         },
+         true, fw::CopyResult::Exists, "old"},
+        {"onto itself", [](const TempDir& d) { return d.File("src"); }, false, fw::CopyResult::SameFile, "abc"},
+        {"onto a hard link of itself",
+         [](const TempDir& d) {
+             fs::create_hard_link(d.File("src"), d.File("dst"));
+             return d.File("dst");
+         },
+         false, fw::CopyResult::SameFile, "abc"},
+        {"onto a symbolic link to itself",
+         [](const TempDir& d) {
+             fs::create_symlink(d.File("src"), d.File("dst"));
+             return d.File("dst");
+         },
+         false, fw::CopyResult::SameFile, "abc"},
+        {"from a missing file",
+         [](const TempDir& d) {
+             fs::remove(d.File("src"));
+             WriteFile(d.File("dst"), "old");
+             return d.File("dst");
+         },
+         false, fw::CopyResult::NoSource, "old"},
+        {"from a pipe, which is not read",
+         [](const TempDir& d) {
+             fs::remove(d.File("src"));
+             mkfifo(d.File("src").c_str(), 0600);
+             return d.File("dst");
+         },
+         false, fw::CopyResult::NoSource, ""},
+        {"onto a folder",
+         [](const TempDir& d) {
+             fs::create_directory(d.File("dst"));
+             return d.File("dst");
+         },
+         false, fw::CopyResult::Failed, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        WriteFile(dir.File("src"), "abc");
+        const fs::path destination = row.prepare(dir);
+        QString strError;
+        EXPECT_EQ(fw::CopyFileSafely(QtPath(dir.File("src")), QtPath(destination), row.bFailIfExists, &strError),
+                  row.expected);
+        if (fs::is_regular_file(destination)) {
+            EXPECT_EQ(ReadFile(destination), row.destination);
+        }
+        if (fs::is_regular_file(dir.File("src"))) {
+            EXPECT_EQ(ReadFile(dir.File("src")), "abc") << "the source is never touched";
+        }
+        EXPECT_EQ(strError.isEmpty(), row.expected != fw::CopyResult::Failed);
+    }
+}
+
+} // namespace
