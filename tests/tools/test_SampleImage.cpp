@@ -1,0 +1,32 @@
+// The sample image set: written by the sample-image maker, opened by the program's document, with the
+// fever spot as the hottest place of the image.
+#include "document/CKetrasPCDoc.h"
+#include "tests/document/DocumentSupport.h"
+#include "tools/sample_image/FaceScene.h"
+#include "tools/sample_image/SampleSet.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(SampleImage, TheDocumentOpensTheSampleAndFindsTheFeverSpot)
+{
+    test::TestApp app;
+    QString strPicture;
+    QString strError;
+    const QString strFolder = QtPath(app.root.File("samples"));
+    ASSERT_TRUE(sample::WriteSampleSet(strFolder, &strPicture, &strError)) << strError.toStdString();
+    EXPECT_EQ(strPicture, strFolder + "/face.bmp");
+    EXPECT_EQ(std::filesystem::file_size(app.root.File("samples/face.ktf")), cIRKetra::kRecordSize);
+    EXPECT_EQ(QImage(strPicture, "BMP").size(), QSize(376, 376));
+
+    CKetrasPCDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(strPicture));
+    const S_HotCold hotCold = doc.m_Image.GetHotCold();
+    EXPECT_EQ(hotCold.nHotX, sample::kFeverX);
+    EXPECT_EQ(hotCold.nHotY, sample::kFeverY);
+    EXPECT_NEAR(doc.m_Image.TempAt(hotCold.nHotX, hotCold.nHotY, 1.0f), sample::kFeverCelsius, 0.05);
+    EXPECT_EQ(doc.GetCursor(CKetrasPCDoc::kMaxTempCursor)->x, sample::kFeverX);
+    EXPECT_TRUE(app.sink.m_Requests.empty());
+}

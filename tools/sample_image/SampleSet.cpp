@@ -1,0 +1,61 @@
+#include "tools/sample_image/SampleSet.h"
+
+#include "document/ImageFileNames.h"
+#include "document/SetPicture.h"
+#include "model/cByteArchive.h"
+#include "model/cIRKetra.h"
+#include "platform/os/AtomicFile.h"
+#include "tools/sample_image/FaceScene.h"
+
+#include <QDir>
+#include <ctime>
+
+namespace sample {
+
+bool WriteSampleSet(const QString& strFolder, QString* pstrPicture, QString* pstrError)
+{
+    if (!QDir().mkpath(strFolder)) {
+        *pstrError = QStringLiteral("cannot make the folder");
+        return false;
+    }
+    const QString strPicture = QDir(strFolder).absoluteFilePath(QStringLiteral("face.bmp"));
+    *pstrPicture = strPicture;
+
+    cIRKetra image;
+    const std::vector<uint16_t> scene = MakeFaceScene();
+    if (image.SetFrame(scene.data()) != 1) {
+        *pstrError = QStringLiteral("the model refused the scene");
+        return false;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    image.m_CaptureTime = {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+                           static_cast<uint8_t>(local.tm_sec),  static_cast<uint8_t>(local.tm_mday),
+                           static_cast<uint8_t>(local.tm_mon + 1), static_cast<uint16_t>(local.tm_year + 1900)};
+    image.m_szComment = "Sample image: a face with a fever spot at the inner corner of an eye";
+    int32_t nLow = 0;
+    int32_t nHigh = 0;
+    image.GetRobustRange(nLow, nHigh);
+    image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
+
+    const QString strRecord = document::RecordPath(strPicture);
+    cMemoryArchive record = cMemoryArchive::Storing(strRecord.toStdString());
+    if (!image.SerializeImage(record)) {
+        *pstrError = QStringLiteral("the model wrote no record");
+        return false;
+    }
+    const std::vector<uint8_t>& bytes = record.GetBytes();
+    if (!fw::WriteFileAtomically(strRecord,
+                                 QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                                 pstrError))
+        return false;
+    const std::optional<QByteArray> picture = document::RenderSetPicture(image, 0);
+    if (!picture) {
+        *pstrError = QStringLiteral("the model rendered no picture");
+        return false;
+    }
+    return fw::WriteFileAtomically(strPicture, *picture, pstrError);
+}
+
+} // namespace sample
