@@ -1,14 +1,14 @@
-// The main window's repaint for a new frame: the frame timer's refresh of the document and the
-// repaint of every pane that is there (the image display with its cursors and alarm banner, and
-// whichever other display objects the document has), at the window size the program takes on a
-// 1280 x 1024 screen and at 1920 x 1080. Painted on Qt's offscreen platform.
+// The main window's repaint for a new frame: the frame timer's refresh of the document, the redraw
+// timer's tick, and the repaint of every pane (image with cursors and alarm banner, colour bar, span
+// selector, cursor panel) and of the docked Settings sheet, all shown, at the window size the program
+// takes on a 1280 x 1024 screen and at 1920 x 1080. Painted on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include "app/CKetrasPCApp.h"
-#include "app/CMainFrame.h"
+#include "app/ProgramTemplate.h"
 #include "display/CKetrasPCView.h"
-#include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
+#include "platform/framework/CFrameWnd.h"
 #include "document/ViewIds.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/Scene.h"
@@ -28,10 +28,7 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
     CKetrasPCApp app;
     app.SetProfileRoot(settings.path());
     app.SetArguments({});
-    app.SetTemplateClasses({[] { return std::make_unique<CKetrasPCDoc>(std::make_unique<display::DisplaySet>(),
-                                                                       document::S_LinkPaths{}); },
-                            [] { return std::make_unique<CMainFrame>(); },
-                            [] { return std::make_unique<CKetrasPCView>(); }});
+    app.SetTemplateClasses(app::ProgramTemplateClasses());
     if (!app.InitInstance()) {
         state.SkipWithError("the program did not start");
         return;
@@ -41,6 +38,8 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
     QApplication::processEvents();
     auto* pView = static_cast<CKetrasPCView*>(pFrame->GetActiveView());
     CKetrasPCDoc* pDoc = pView->GetDocument();
+    pView->OnViewSpanControl(); // every pane and the sheet shown
+    pView->OnViewSettings();
 
     // Two scenes in turn, so every frame changes the picture.
     const std::array<std::vector<uint16_t>, 2> frames = {
@@ -50,6 +49,7 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
         pDoc->m_Image.SetFrame(frames[nFrame++ % frames.size()].data());
         pDoc->m_bNewFrame.store(1);
         pView->OnTimer(TIMER_FRAME_READY);
+        pView->OnTimer(TIMER_REDRAW);
         QApplication::processEvents(); // the repaint
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
