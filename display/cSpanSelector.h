@@ -1,6 +1,7 @@
 // The span pane: a histogram of the image's temperatures, each column in the colour the image gives
 // that temperature under the current span, a raised bar between the span's handles, the limits as
-// temperatures, darkening outside the span, and the blue and red isotherm bands as tints.
+// temperatures, darkening outside the span, and the blue and red isotherm bands as tints. The mouse
+// drags the span's and the bands' ends, or a whole range, and reports them to the document.
 //
 // A position is a fraction of the pane's width; the data range [m_nDataMin, m_nDataMax] lies at
 // positions 0.1 to 0.9, and positions below 0 or above 1 are legal (a limit beyond the pane).
@@ -65,6 +66,17 @@ public:
     // A range's label text for a position.
     QString LabelText(double p) const;
 
+    // Which part of the range [low, high] lies under column x: 0 none, 1 low end, 2 high end, 3 inside.
+    int HitTest(int x, double low, double high) const;
+
+    int OnLButtonDown(uint32_t nFlags, int x, int y) override;
+    int OnLButtonUp(uint32_t nFlags, int x, int y) override;
+    int OnLButtonDblClk(uint32_t nFlags, int x, int y) override;
+    int OnRButtonDown(uint32_t nFlags, int x, int y) override;
+    int OnRButtonUp(uint32_t nFlags, int x, int y) override;
+    int OnMouseMove(uint32_t nFlags, int x, int y) override;
+    int OnMouseLeave() override;
+
     // State, for the views and tests.
     const int32_t* GetBins() const { return m_pBins.get(); }
     int GetBinCount() const { return m_nBinCount; }
@@ -79,10 +91,29 @@ public:
     double GetBlueHigh() const { return m_dBlueHigh; }
     double GetRedLow() const { return m_dRedLow; }
     double GetRedHigh() const { return m_dRedHigh; }
+    int GetDragTarget() const { return m_nDragTarget; }
+    int GetHit() const { return m_nHit; }
     int GetChange() const { return m_lChange.load(); }
     bool IsRereadPending() const { return m_bRereadRange != 0; }
 
 private:
+    // The pointer in the pane.
+    bool InPane(int x, int y) const;
+    // HitTest with a tolerance as a fraction of the width.
+    int HitTestWithin(int x, double low, double high, double tolerance) const;
+    // Moves one range as the drag's movement (m_nHit) says to position p. An end keeps its place when
+    // it would come within the gap of the other end; a whole range stops where an end reaches the raw
+    // values nMin or nMax.
+    void DragRange(double p, double& low, double& high, double gap, int32_t nMin, int32_t nMax) const;
+    // The raw value of a position, kept within [nMin, nMax].
+    int32_t ValueWithin(double p, int32_t nMin, int32_t nMax) const;
+    // The handles to the document as raw values, within the ranges the model keeps.
+    void ReportSpan();
+    void ReportBands();
+    void SetPointer(fw::PointerShape shape);
+    // A band is being dragged while bands are shown.
+    bool IsBandDrag() const;
+
     std::unique_ptr<int32_t[]> m_pBins;
     int32_t m_nDataMin = 0;
     int32_t m_nDataMax = 0;

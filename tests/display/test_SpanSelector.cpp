@@ -247,20 +247,26 @@ TEST(SpanSelector, CoincidingHandlesGiveIndexZeroAndReversedOnesWrap)
     }
 }
 
-TEST(SpanSelector, CachedHistogramIsKeptUntilARebuildOrASpanChange)
+TEST(SpanSelector, CachedHistogramIsKeptForBandMovesAndRebuiltWhenTheSpanMoves)
 {
     SpanPane pane;
     pane.panes.Paint(pane.panes.Span());
     ASSERT_EQ(pane.Painted(49, 12), BlackHot(124));
 
     // A quiet palette change shows only once the picture is rebuilt.
+    pane.panes.Span().SetColourMap(0);
+    pane.panes.Span().SetIsothermFlags(1);
     cSpanSelector& span = pane.panes.Span();
-    span.SetColourMap(0);
+    const int xBlue = static_cast<int>(100 * span.GetBlueLow()) + 2;
+    span.OnLButtonDown(0, xBlue, 40);
+    span.OnMouseMove(0, xBlue + 1, 40);
+    ASSERT_EQ(span.GetChange(), 2);
     pane.panes.Paint(span);
-    EXPECT_EQ(pane.Painted(49, 12), BlackHot(124)) << "the cached picture";
-    span.MarkForRebuild();
+    EXPECT_EQ(pane.Painted(49, 12), BlackHot(124)) << "a band move";
+    span.OnLButtonUp(0, xBlue + 1, 40);
+
     pane.panes.Paint(span);
-    EXPECT_EQ(pane.Painted(49, 12), Grey(124)) << "a rebuild";
+    EXPECT_EQ(pane.Painted(49, 12), Grey(124)) << "a release rebuilds";
     span.SetColourMap(7);
     span.SyncSpanFromImage();
     pane.panes.Paint(span);
