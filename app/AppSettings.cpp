@@ -3,6 +3,8 @@
 
 #include "res/SettingsKeys.h"
 
+#include <cstdio>
+
 using namespace res::settings;
 
 void CKetrasPCApp::LoadSettings()
@@ -30,7 +32,7 @@ void CKetrasPCApp::LoadSettings()
 
 void CKetrasPCApp::SaveSettings()
 {
-    // One write of the file; its result is not looked at.
+    // One write of the file. The program ends either way; a failure is only told on standard error.
     BeginProfileBatch();
     WriteProfileInt(kSection, kColourMap, m_nColourMap);
     WriteProfileInt(kSection, kUnits, m_nUnits);
@@ -50,5 +52,7 @@ void CKetrasPCApp::SaveSettings()
     WriteProfileString(kSection, kWavPath, m_strWavPath);
     WriteProfileInt(kSection, kRefXPos, m_nRefXPos);
     WriteProfileInt(kSection, kRefYPos, m_nRefYPos);
-    EndProfileBatch();
+    if (!EndProfileBatch())
+        std::fprintf(stderr, "%s: the settings were not saved: %s\n", qPrintable(GetAppName()),
+                     qPrintable(GetProfileError()));
 }

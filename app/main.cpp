@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
-    fw::QuitOnSignals quitOnSignals; // SIGINT and SIGTERM end the event loop: the normal exit runs
+    fw::QuitOnSignals quitOnSignals; // SIGINT, SIGTERM and SIGHUP end the event loop: the normal exit runs
     CKetrasPCApp theApp;
     // KETRA_SYSFS_ROOT and KETRA_DEV_DIR let the imager simulator stand in for the imager.
     theApp.SetTemplateClasses(app::ProgramTemplateClasses(document::S_LinkPaths::FromEnvironment()));

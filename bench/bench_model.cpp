@@ -11,7 +11,7 @@
 #include "bench/FrameJobs.h"
 #include "bench/FreshProcess.h"
 #include "model/ImageGeometry.h"
-#include "model/cByteArchive.h"
+#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "document/CKetrasPCDoc.h"
 
 #include "document/ImageFileNames.h"
+#include "document/RecordArchive.h"
 #include "document/SetPicture.h"
 #include "document/TemperatureCsv.h"
 #include "document/ViewIds.h"
-#include "model/cByteArchive.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FileDialogSink.h"
@@ -87,7 +87,6 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
 void CKetrasPCDoc::Serialize(fw::CArchive& ar)
 {
-    const std::string strFileName = ar.GetFilePath().toStdString();
     if (ar.IsStoring()) {
         // The Reference cursor is the record's one marker; the model keeps 46 minus the row.
         m_Image.m_nMarkerCount = 0;
@@ -99,17 +98,15 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
             m_Image.m_aMarkerY[0] = static_cast<uint8_t>(kImageHeight - 1 - reference.y);
             m_Image.m_nMarkerCount = 1;
         }
-        cMemoryArchive archive = cMemoryArchive::Storing(strFileName);
+        document::RecordArchive archive(ar);
         if (!m_Image.SerializeImage(archive))
             throw std::runtime_error("there is no image to save"); // nothing is written
-        ar.Write(archive.GetBytes().data(), archive.GetBytes().size());
         SetPathName(ar.GetFilePath());
         UpdateAllViews(nullptr, HINT_QUIET);
         return;
     }
 
-    const QByteArray& bytes = ar.Bytes();
-    cMemoryArchive archive = cMemoryArchive::Loading({bytes.begin(), bytes.end()}, strFileName);
+    document::RecordArchive archive(ar);
     if (m_Image.SerializeImage(archive) && m_Image.IsValid()) {
         m_strImagePath = document::PicturePath(ar.GetFilePath());
         m_bLoadOk = true;

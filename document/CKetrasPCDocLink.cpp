@@ -6,9 +6,11 @@
 #include "document/ViewIds.h"
 #include "platform/framework/CView.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/FileGroup.h"
 #include "res/AppServices.h"
 #include "res/StringIds.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <pthread.h>
 #include <system_error>
@@ -78,8 +80,19 @@ void CKetrasPCDoc::OnToolsConnectToCamera()
         res::GetAppServices()->ShowMessage(res::IDS_IMAGER_NOT_FOUND, fw::MB_ICONEXCLAMATION, fw::MB_OK);
         return;
     }
-    if (!bOpened)
+    if (!bOpened) {
+        // Otherwise silent; but a user who may not open the port learns the group that may.
+        const int nError = m_SerialPort.GetOpenError();
+        if (nError == EACCES || nError == EPERM) {
+            std::string strGroup = fw::GroupOwningFile(m_SerialPort.GetDevicePath());
+            if (strGroup.empty())
+                strGroup = "dialout";
+            res::AppServices& app = *res::GetAppServices();
+            app.ShowMessageText(app.FormatResString(res::IDS_IMAGER_NO_PERMISSION, {strGroup}), fw::MB_ICONEXCLAMATION,
+                                fw::MB_OK);
+        }
         return;
+    }
     try {
         m_hReaderThread = StartLinkThread(ReaderThreadProc);
         m_hWorkerThread = StartLinkThread(WorkerThreadProc);

@@ -54,6 +54,7 @@ bool cSerialPort::Open(const std::string& path)
         m_strDevicePath = path;
         if (m_hPort.load() >= 0) return false;
         const int fd = OpenRaw(path, error);
+        m_nOpenError.store(fd >= 0 ? 0 : error);
         if (fd >= 0) {
             m_hPort.store(fd);
             return true;

@@ -44,6 +44,8 @@ public:
     void Close();
 
     const std::string& GetDevicePath() const { return m_strDevicePath; }
+    // The errno of the last Open that failed to open the device; 0 after one that succeeded.
+    int GetOpenError() const { return m_nOpenError.load(); }
 
 private:
     static constexpr int kWriteMsPerByte = 1;
@@ -57,5 +59,6 @@ private:
     const std::unique_ptr<fw::SerialOs> m_pOs;
     std::string m_strDevicePath;       // given to the last Open
     std::atomic<int> m_hPort{-1};      // the descriptor; -1 when closed. Read without the lock by IsOpen
+    std::atomic<int> m_nOpenError{0};
     std::mutex m_Lock;
 };

@@ -104,6 +104,7 @@ inline constexpr uint32_t IDS_CURSOR_COLD = 1074;
 inline constexpr uint32_t IDS_CONNECTED = 1204;
 inline constexpr uint32_t IDS_DISCONNECTED = 1205;
 inline constexpr uint32_t IDS_IMAGER_NOT_FOUND = 1206;
+inline constexpr uint32_t IDS_IMAGER_NO_PERMISSION = 1401; // the imager's port is there, the user may not open it
 inline constexpr uint32_t IDS_CURSOR_MAX_TEMP = 1208;
 inline constexpr uint32_t IDS_CURSOR_REFERENCE = 1209;
 inline constexpr uint32_t IDS_TEMP_DIFFERENCE = 1210;

@@ -68,6 +68,7 @@ const KetraStringEntry kStringTable[] = {
     {IDS_REPLACE_IMAGE_FILES, "An image of this name already exists. Replace its files?"},
     {IDS_LOSE_CHANGES, "Lose all changes since your last save ?"},
     {IDS_IMAGER_NOT_FOUND, "Could not find imager"},
+    {IDS_IMAGER_NO_PERMISSION, "No permission to open the imager: join the group %s"},
     {IDS_OPEN_TITLE, "Open"},
     {IDS_SAVE_AS_TITLE, "Save As"},
     {IDS_COPY_TO_BITMAP_TITLE, "Copy To Bitmap..."},

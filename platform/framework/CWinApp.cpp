@@ -105,6 +105,11 @@ bool CWinApp::EndProfileBatch()
     return m_pProfile && m_pProfile->EndBatch();
 }
 
+QString CWinApp::GetProfileError() const
+{
+    return m_pProfile ? m_pProfile->ErrorString() : QStringLiteral("there is no settings store");
+}
+
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate)
 {
     m_pDocTemplate = std::move(pTemplate);

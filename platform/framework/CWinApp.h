@@ -53,6 +53,8 @@ public:
     // Writes between Begin and End reach the file together.
     void BeginProfileBatch();
     bool EndProfileBatch();
+    // Why the last write of the settings store failed.
+    QString GetProfileError() const;
 
     // Documents
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);

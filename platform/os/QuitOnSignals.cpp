@@ -11,6 +11,9 @@ namespace fw {
 
 namespace {
 
+// Interrupt, terminate, and the hang-up of the terminal that started the program.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 // The handler only writes a byte; the GUI thread reads it and quits.
 int s_fdSignal[2] = {-1, -1};
 bool s_bQuitRequested = false;
@@ -39,8 +42,8 @@ QuitOnSignals::QuitOnSignals()
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int nSignal : kQuitSignals)
+        ::sigaction(nSignal, &action, nullptr);
 }
 
 bool QuitOnSignals::QuitRequested()
@@ -55,8 +58,8 @@ QuitOnSignals::~QuitOnSignals()
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int nSignal : kQuitSignals)
+        ::sigaction(nSignal, &action, nullptr);
     m_pNotifier.reset();
     ::close(s_fdSignal[0]);
     ::close(s_fdSignal[1]);

@@ -1,4 +1,4 @@
-// Ends the event loop on SIGINT and SIGTERM, so that the program leaves by its normal exit path.
+// Ends the event loop on SIGINT, SIGTERM and SIGHUP, so that the program leaves by its normal exit path.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,12 @@
 #include "platform/settings/ProfileStore.h"
 
+#include "platform/os/AtomicFile.h"
+#include "platform/settings/IniText.h"
 #include "platform/text/CNumbers.h"
 
 #include <QDir>
-#include <QSettings>
-#include <QStringList>
+#include <QFile>
+#include <QFileInfo>
 
 namespace fw {
 
@@ -18,12 +20,25 @@ QString DefaultProfileRoot()
 
 namespace {
 
-// An unquoted value with a comma reads back as a list; a value is one text either way.
-QString TextOf(const QVariant& value)
+enum class FileState { Missing, Regular, Other };
+
+FileState StateOf(const QString& strPath)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    const QFileInfo info(strPath);
+    if (!info.exists())
+        return FileState::Missing;
+    return info.isFile() ? FileState::Regular : FileState::Other;
+}
+
+// The file's text; empty when it is missing, not a regular file or cannot be read.
+QString ReadText(const QString& strPath)
+{
+    if (StateOf(strPath) != FileState::Regular)
+        return {};
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -32,65 +47,82 @@ ProfileStore::ProfileStore(QString strFilePath) : m_strFilePath(std::move(strFil
 
 ProfileStore::~ProfileStore()
 {
-    if (m_pBatch)
-        m_pBatch->sync();
+    if (!m_Pending.empty())
+        Flush();
+}
+
+std::optional<QString> ProfileStore::Read(const QString& section, const QString& entry) const
+{
+    return IniText(ReadText(m_strFilePath)).Value(section, entry);
 }
 
 int ProfileStore::GetInt(const QString& section, const QString& entry, int nDefault) const
 {
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
-    settings.beginGroup(section);
-    const QVariant value = settings.value(entry);
-    if (!value.isValid())
-        return nDefault;
-    return ParseInt32(TextOf(value).toStdString()).value_or(nDefault);
+    const std::optional<QString> text = Read(section, entry);
+    return text ? ParseInt32(text->toStdString()).value_or(nDefault) : nDefault;
 }
 
 QString ProfileStore::GetString(const QString& section, const QString& entry, const QString& strDefault) const
 {
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
-    settings.beginGroup(section);
-    const QVariant value = settings.value(entry);
-    return value.isValid() ? TextOf(value) : strDefault;
+    return Read(section, entry).value_or(strDefault);
 }
 
 bool ProfileStore::WriteInt(const QString& section, const QString& entry, int nValue)
 {
-    return Write(section, entry, QVariant(nValue));
+    return Write({section, entry}, Pending{true, nValue, {}});
 }
 
 bool ProfileStore::WriteString(const QString& section, const QString& entry, const QString& value)
 {
-    return Write(section, entry, QVariant(value));
+    return Write({section, entry}, Pending{false, 0, value});
+}
+
+bool ProfileStore::Write(const Key& key, Pending value)
+{
+    m_Pending[key] = std::move(value);
+    return m_nBatchDepth > 0 || Flush();
 }
 
 void ProfileStore::BeginBatch()
 {
-    if (m_nBatchDepth++ == 0)
-        m_pBatch = std::make_unique<QSettings>(m_strFilePath, QSettings::IniFormat);
+    ++m_nBatchDepth;
 }
 
 bool ProfileStore::EndBatch()
 {
     if (m_nBatchDepth == 0 || --m_nBatchDepth > 0)
         return true;
-    m_pBatch->sync();
-    const bool bOk = m_pBatch->status() == QSettings::NoError;
-    m_pBatch.reset();
-    return bOk;
+    return Flush();
 }
 
-bool ProfileStore::Write(const QString& section, const QString& entry, const QVariant& value)
+bool ProfileStore::Flush()
 {
-    if (m_pBatch) {
-        m_pBatch->setValue(section + QLatin1Char('/') + entry, value);
-        return true;
+    std::map<Key, Pending> pending;
+    pending.swap(m_Pending);
+    m_strError.clear();
+    const FileState state = StateOf(m_strFilePath);
+    if (state == FileState::Other) {
+        m_strError = m_strFilePath + QStringLiteral(" is not a regular file");
+        return false;
     }
-    // A fresh object each time: its status tells about this write alone.
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
-    settings.setValue(section + QLatin1Char('/') + entry, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // Values written by others since, and lines this program does not know, stay as they are.
+    IniText text(ReadText(m_strFilePath));
+    for (const auto& [key, value] : pending) {
+        if (value.bInt)
+            text.SetInt(key.first, key.second, value.nValue);
+        else
+            text.SetString(key.first, key.second, value.strValue);
+    }
+    const QString strFolder = QFileInfo(m_strFilePath).absolutePath();
+    if (!QDir().mkpath(strFolder)) {
+        m_strError = QStringLiteral("cannot create the folder ") + strFolder;
+        return false;
+    }
+    QString strWhy;
+    if (WriteFileAtomically(m_strFilePath, text.Text().toUtf8(), &strWhy))
+        return true;
+    m_strError = QStringLiteral("cannot write ") + m_strFilePath + QStringLiteral(": ") + strWhy;
+    return false;
 }
 
 } // namespace fw

@@ -1,10 +1,12 @@
-// The settings store: integers and strings by section and name in one INI file (QSettings).
+// The settings store: integers and strings by section and name in one INI file, read as QSettings
+// reads it and written through the one atomic file writer. A write changes only its own line, and
+// reports failure only when the file was not written.
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QSettings;
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace fw {
 
@@ -14,13 +16,15 @@ QString DefaultProfileRoot();
 class ProfileStore {
 public:
     explicit ProfileStore(QString strFilePath);
+    // Writes a batch still open.
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
     const QString& FilePath() const { return m_strFilePath; }
 
-    // A missing value, or one that is not a 32-bit decimal integer, gives the default.
+    // A missing value, or one that is not a 32-bit decimal integer, gives the default. Only a regular
+    // file is read: with none, or with something else at the path (a FIFO), every value is missing.
     int GetInt(const QString& section, const QString& entry, int nDefault) const;
     QString GetString(const QString& section, const QString& entry, const QString& strDefault) const;
 
@@ -32,12 +36,27 @@ public:
     void BeginBatch();
     bool EndBatch();
 
+    // Why the last write failed; empty after one that succeeded.
+    const QString& ErrorString() const { return m_strError; }
+
 private:
-    bool Write(const QString& section, const QString& entry, const QVariant& value);
+    // A value to write: an integer, or a string.
+    struct Pending {
+        bool bInt = false;
+        int nValue = 0;
+        QString strValue;
+    };
+    using Key = std::pair<QString, QString>; // section, name
+
+    std::optional<QString> Read(const QString& section, const QString& entry) const;
+    bool Write(const Key& key, Pending value);
+    // Reads the file, sets every pending value in its text and writes it back.
+    bool Flush();
 
     QString m_strFilePath;
-    std::unique_ptr<QSettings> m_pBatch;
+    std::map<Key, Pending> m_Pending;
     int m_nBatchDepth = 0;
+    QString m_strError;
 };
 
 } // namespace fw

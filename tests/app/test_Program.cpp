@@ -1,14 +1,18 @@
-// The program as a process: it ends by its normal exit on SIGTERM, writing its settings, and exits
-// non-zero when the file named on its command line cannot be opened.
+// The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
+// settings; it starts with a FIFO where its settings file would be; it exits non-zero when the file
+// named on its command line cannot be opened.
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,15 +21,15 @@ QString Program()
     return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketras-imager");
 }
 
-// True once the process catches SIGTERM.
-bool CatchesSigterm(qint64 pid)
+// True once the process catches the signal.
+bool Catches(qint64 pid, int nSignal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (SIGTERM - 1))) != 0;
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (nSignal - 1))) != 0;
     return false;
 }
 
@@ -37,20 +41,22 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QtPath(m_Config.Path()));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_Process.setProcessEnvironment(env);
-        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_Process.start(Program(), arguments);
         ASSERT_TRUE(m_Process.waitForStarted(10000)) << Program().toStdString();
-        for (int i = 0; i < 600 && !CatchesSigterm(m_Process.processId()); ++i)
-            QThread::msleep(50);
-        ASSERT_TRUE(CatchesSigterm(m_Process.processId()));
+        for (const int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
+            for (int i = 0; i < 600 && !Catches(m_Process.processId(), nSignal); ++i)
+                QThread::msleep(50);
+            ASSERT_TRUE(Catches(m_Process.processId(), nSignal)) << "signal " << nSignal;
+        }
         QThread::msleep(500); // let start-up reach its event loop
     }
 
-    int Terminate()
+    int Terminate(int nSignal = SIGTERM)
     {
-        ::kill(static_cast<pid_t>(m_Process.processId()), SIGTERM);
+        ::kill(static_cast<pid_t>(m_Process.processId()), nSignal);
         EXPECT_TRUE(m_Process.waitForFinished(60000));
         EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
+        m_strStandardError = QString::fromUtf8(m_Process.readAllStandardError());
         return m_Process.exitCode();
     }
 
@@ -58,25 +64,44 @@ protected:
 
     TempDir m_Config;
     QProcess m_Process;
+    QString m_strStandardError;
 };
 
 } // namespace
 
 TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWritten)
 {
-    {
+    // SIGINT, and SIGHUP when the terminal that started the program closes, end it the same way.
+    for (const int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(nSignal);
+        QFile::remove(SettingsPath());
+        {
+            QSettings stored(SettingsPath(), QSettings::IniFormat);
+            stored.setValue("Ketra Fever Imager/ColourMap", 9);
+            stored.setValue("Ketra Fever Imager/Language", 5);
+        }
+        Start({});
+        EXPECT_EQ(Terminate(nSignal), 0);
+        EXPECT_EQ(m_strStandardError.contains(QStringLiteral("not saved")), false) << m_strStandardError.toStdString();
         QSettings stored(SettingsPath(), QSettings::IniFormat);
-        stored.setValue("Ketra Fever Imager/ColourMap", 9);
-        stored.setValue("Ketra Fever Imager/Language", 5);
+        stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
+        EXPECT_EQ(stored.childKeys().size(), 19);
+        EXPECT_EQ(stored.value("ColourMap").toInt(), 9);
+        EXPECT_EQ(stored.value("Language").toInt(), 5);
+        EXPECT_EQ(stored.value("MaxAlarm").toInt(), 3102);
     }
+}
+
+TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIsReplaced)
+{
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    ASSERT_EQ(::mkfifo(SettingsPath().toLocal8Bit().constData(), 0600), 0);
     Start({});
     EXPECT_EQ(Terminate(), 0);
-    QSettings stored(SettingsPath(), QSettings::IniFormat);
-    stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
-    EXPECT_EQ(stored.childKeys().size(), 19);
-    EXPECT_EQ(stored.value("ColourMap").toInt(), 9);
-    EXPECT_EQ(stored.value("Language").toInt(), 5);
-    EXPECT_EQ(stored.value("MaxAlarm").toInt(), 3102);
+    EXPECT_FALSE(QFileInfo(SettingsPath()).isFile());
+    EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
+        << m_strStandardError.toStdString();
+    EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("is not a regular file"))) << m_strStandardError.toStdString();
 }
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)

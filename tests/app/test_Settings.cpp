@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <sys/stat.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -181,4 +182,50 @@ TEST_F(SettingsFixture, XdgConfigHomeIsTheDefaultRoot)
     EXPECT_EQ(fw::DefaultProfileRoot(), QDir::homePath() + QStringLiteral("/.config"));
     if (!saved.isNull())
         qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST_F(SettingsFixture, AFifoInPlaceOfTheFileGivesTheDefaultsAndIsLeftAlone)
+{
+    QDir().mkpath(QFileInfo(FilePath()).path());
+    ASSERT_EQ(::mkfifo(FilePath().toLocal8Bit().constData(), 0600), 0);
+    m_App.m_nColourMap = 5;
+    m_App.LoadSettings(); // would wait for a writer if it opened the FIFO
+    EXPECT_EQ(m_App.m_nColourMap, 1);
+    EXPECT_EQ(m_App.GetLanguageSetting(), -1);
+    EXPECT_FALSE(m_App.SetLanguageSetting(2));
+    ASSERT_EQ(m_Sink.m_Requests.size(), 1u);
+    EXPECT_EQ(m_Sink.m_Requests[0].text, "Error writing setting to registry");
+    EXPECT_FALSE(QFileInfo(FilePath()).isFile());
+}
+
+TEST_F(SettingsFixture, AFailedExitSaveSaysOnOneLineOfStandardErrorWhy)
+{
+    // A plain file where the store's folder would be.
+    QDir().mkpath(QtPath(m_Root.Path()) + QStringLiteral("/Halvex"));
+    QFile blocker(QtPath(m_Root.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    m_App.LoadSettings();
+    ::testing::internal::CaptureStderr();
+    m_App.SaveSettings();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Thermal Imager: the settings were not saved: cannot create the folder " +
+                        QFileInfo(FilePath()).absolutePath().toStdString() + "\n");
+
+    QFile::remove(blocker.fileName());
+    ::testing::internal::CaptureStderr();
+    m_App.SaveSettings();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing when the save succeeds";
+    EXPECT_EQ(Stored().size(), 18u);
+}
+
+TEST_F(SettingsFixture, AnUnparsableLineInTheFileDoesNotMakeTheLanguageWriteFail)
+{
+    WriteFile("[Ketra Fever Imager]\nnot a line\nColourMap=4\n");
+    EXPECT_TRUE(m_App.SetLanguageSetting(3));
+    EXPECT_TRUE(m_Sink.m_Requests.empty()) << "no \"Error writing setting\" for a value that was written";
+    EXPECT_EQ(m_App.GetLanguageSetting(), 3);
+    m_App.LoadSettings();
+    EXPECT_EQ(m_App.m_nColourMap, 4);
 }

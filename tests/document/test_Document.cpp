@@ -7,17 +7,23 @@
 #include "platform/framework/CommandRouter.h"
 #include "res/CommandIds.h"
 #include "tests/document/DocumentSupport.h"
+#include "platform/os/FileGroup.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/Scene.h"
+#include "tools/imager_sim/SysfsFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
-#include <future>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using document::S_LinkPaths;
 
@@ -510,6 +516,47 @@ TEST_F(DocumentTest, PauseIsACheckedCommandAndTheLinkCommandsAreBound)
     // Disconnect with nothing connected does nothing and says nothing.
     EXPECT_TRUE(fw::CommandRouter::Execute(route, res::ID_TOOLS_DISCONNECT));
     EXPECT_TRUE(m_App.sink.m_Requests.empty());
+}
+
+// The connect runs in a child process: the root user, who may open any file, tries it as "nobody".
+TEST_F(DocumentTest, AnImagerThatMayNotBeOpenedGetsAMessageNamingTheGroupThatMay)
+{
+    TempDir dir;
+    sim::SysfsFixture fixture(dir.Path());
+    const std::filesystem::path node = dir.File("locked-port");
+    std::ofstream(node).put('x');
+    std::filesystem::permissions(node, std::filesystem::perms::none);
+    fixture.AddImager("ttyACM0", node);
+    const std::string strGroup = fw::GroupOwningFile(node.string());
+    ASSERT_FALSE(strGroup.empty());
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        CKetrasPCDoc doc({fixture.SysRoot(), fixture.DevDir().string()});
+        doc.OnToolsConnectToCamera();
+        std::string report = doc.GetSerialPort().IsOpen() ? "open" : "closed";
+        for (const fw::MessageBoxRequest& request : m_App.sink.m_Requests)
+            report += "\n" + request.text.toStdString() + "\n" + std::to_string(static_cast<int>(request.nIcon)) + " " +
+                      std::to_string(static_cast<int>(request.nButtons));
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not become nobody";
+    EXPECT_EQ(report, "closed\nNo permission to open the imager: join the group " + strGroup + "\n48 0");
 }
 
 TEST(LinkPaths, TheEnvironmentNamesTheSysfsRootAndTheDeviceFolder)

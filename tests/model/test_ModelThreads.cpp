@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "model/cByteArchive.h"
+#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 #include "tests/model/ModelTestImages.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/cByteArchive.h"
+#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 #include "tests/model/ModelTestImages.h"
 

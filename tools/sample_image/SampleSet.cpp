@@ -2,7 +2,7 @@
 
 #include "document/ImageFileNames.h"
 #include "document/SetPicture.h"
-#include "model/cByteArchive.h"
+#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 #include "platform/os/AtomicFile.h"
 #include "tools/sample_image/FaceScene.h"

@@ -1,4 +1,4 @@
-#include "model/cByteArchive.h"
+#include "model/cMemoryArchive.h"
 
 #include <algorithm>
 

@@ -1,0 +1,106 @@
+// The settings file's text: what QSettings writes, it reads, and what it writes, QSettings reads the same.
+#include "platform/settings/IniText.h"
+
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
+
+#include <QFile>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSection = QStringLiteral("Ketra Fever Imager");
+
+// Texts a value can hold: blanks at the ends, list and comment characters, quotes, backslashes, a
+// leading "@", line breaks, other scripts, nothing.
+const char* const kTexts[] = {
+    "plain",           " blanks at both ends ", "a,b, c",       "semi;colon",  "equals=sign", "say \"hi\"",
+    "C:\\sounds\\x.wav", "@at the start",        "@@two",         "line\nbreak", "tab\there",   "\xC3\xA4 \xE2\x82\xAC",
+    "/a b,c/\xC3\xA4.wav", "",                  "#hash",         "[bracket]",
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(IniText, WhatItWritesQSettingsReadsTheSame)
+{
+    TempDir folder;
+    const QString path = QtPath(folder.File("out.ini"));
+    fw::IniText text;
+    int n = 0;
+    for (const char* value : kTexts)
+        text.SetString(kSection, QStringLiteral("S%1").arg(n++), QString::fromUtf8(value));
+    text.SetInt(kSection, QStringLiteral("Number"), -42);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.Text().toUtf8());
+    }
+    QSettings read(path, QSettings::IniFormat);
+    EXPECT_EQ(read.status(), QSettings::NoError);
+    read.beginGroup(kSection);
+    n = 0;
+    for (const char* value : kTexts) {
+        const QString key = QStringLiteral("S%1").arg(n++);
+        EXPECT_EQ(read.value(key).toString().toStdString(), value) << key.toStdString();
+        EXPECT_EQ(text.Value(kSection, key)->toStdString(), value) << "and it reads its own";
+    }
+    EXPECT_EQ(read.value("Number").toInt(), -42);
+}
+
+TEST(IniText, WhatQSettingsWritesItReadsTheSame)
+{
+    TempDir folder;
+    const QString path = QtPath(folder.File("in.ini"));
+    {
+        QSettings write(path, QSettings::IniFormat);
+        int n = 0;
+        for (const char* value : kTexts)
+            write.setValue(kSection + QStringLiteral("/S%1").arg(n++), QString::fromUtf8(value));
+        write.setValue(kSection + QStringLiteral("/Number"), 2932);
+        write.setValue(QStringLiteral("Other/List"), QStringList{"x", "y z"});
+    }
+    const fw::IniText text(QString::fromUtf8(ReadAll(path)));
+    int n = 0;
+    for (const char* value : kTexts) {
+        const QString key = QStringLiteral("S%1").arg(n++);
+        ASSERT_TRUE(text.Value(kSection, key).has_value()) << key.toStdString();
+        EXPECT_EQ(text.Value(kSection, key)->toStdString(), value) << key.toStdString();
+    }
+    EXPECT_EQ(text.Value(kSection, QStringLiteral("Number")), QStringLiteral("2932"));
+    // A list is one text with its items joined by ",".
+    EXPECT_EQ(text.Value(QStringLiteral("Other"), QStringLiteral("List")), QStringLiteral("x,y z"));
+    EXPECT_FALSE(text.Value(kSection, QStringLiteral("Missing")).has_value());
+}
+
+TEST(IniText, ASetChangesItsOwnLineOnly)
+{
+    const fw::IniText before(QStringLiteral("; written by hand\n"
+                                            "[Ketra Fever Imager]\n"
+                                            "Units = 1\n"
+                                            "not a line\n"
+                                            "[Other]\n"
+                                            "Units=7\n"));
+    fw::IniText text = before;
+    text.SetInt(kSection, QStringLiteral("Units"), 2);
+    text.SetInt(kSection, QStringLiteral("Language"), 8);
+    text.SetString(QStringLiteral("New Group"), QStringLiteral("WavPath"), QStringLiteral("/s.wav"));
+    EXPECT_EQ(text.Text().toStdString(), "; written by hand\n"
+                                         "[Ketra Fever Imager]\n"
+                                         "Units=2\n"
+                                         "Language=8\n"
+                                         "not a line\n"
+                                         "[Other]\n"
+                                         "Units=7\n"
+                                         "\n"
+                                         "[New%20Group]\n"
+                                         "WavPath=\"/s.wav\"\n");
+    EXPECT_EQ(text.Value(QStringLiteral("New Group"), QStringLiteral("WavPath")), QStringLiteral("/s.wav"));
+    EXPECT_EQ(text.Value(QStringLiteral("Other"), QStringLiteral("Units")), QStringLiteral("7"));
+}
