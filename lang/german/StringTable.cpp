@@ -71,7 +71,7 @@ const KetraStringEntry kLanguageStrings[] = {
     {IDS_REPLACE_IMAGE_FILES, "Ein Bild mit diesem Namen ist bereits vorhanden. Sollen seine Dateien ersetzt werden?"},
     {IDS_LOSE_CHANGES, "Änderungen seit dem letzten Speichern löschen?"},
     {IDS_IMAGER_NOT_FOUND, "Could not find imager"},
-    {IDS_IMAGER_NO_PERMISSION, "No permission to open the imager: join the group %s"},
+    {IDS_IMAGER_NO_PERMISSION, "Keine Berechtigung zum Öffnen der Kamera: treten Sie der Gruppe %s bei"},
     {IDS_OPEN_TITLE, "Öffnen"},
     {IDS_SAVE_AS_TITLE, "Speichern Unter"},
     {IDS_COPY_TO_BITMAP_TITLE, "Speichern als Bitmap..."},
