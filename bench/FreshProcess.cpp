@@ -42,7 +42,10 @@ std::optional<int> RunFreshProcessRequest(int argc, char** argv)
     if (!job) return 2;
 
     const std::array<std::vector<uint16_t>, 2> test = {TestFrame(0), TestFrame(50)};
-    if (!job->Run(test[0].data())) return 3;  // the first frame sets up
+    // One frame of each kind sets up; then the process streams.
+    for (const std::vector<uint16_t>& frame : test) {
+        if (!job->Run(frame.data())) return 3;
+    }
     const long faults = MinorFaults();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= frames; ++i) {

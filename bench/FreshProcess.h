@@ -1,5 +1,6 @@
 // Frames run in a fresh process: the benchmark program starts itself again with a job name, the new
-// process runs one frame to set up, then times the next ones and counts their minor page faults.
+// process runs one frame of each test frame to set up, then times the next ones and counts their minor
+// page faults.
 #pragma once
 
 #include <optional>

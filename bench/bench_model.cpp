@@ -33,7 +33,7 @@ void BM_Frame(benchmark::State& state, const char* name)
         return;
     }
     const std::array<std::vector<uint16_t>, 2> frames = {TestFrame(0), TestFrame(50)};
-    job->Run(frames[1].data());
+    for (const std::vector<uint16_t>& frame : frames) job->Run(frame.data());
     std::size_t i = 0;
     const long faults = bench::MinorFaults();
     for (auto _ : state) {
