@@ -8,6 +8,8 @@
 #include "tests/display/ArrayPane.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
 
 using fw::COLORREF;
 using test::ArrayPane;
@@ -208,4 +210,65 @@ TEST(ArrayDisplay, BannerIsRedAcrossTheTopOnlyWhileTheAlarmHolds)
         EXPECT_NEAR((left + right) / 2.0, 200.0, 4.0);
         EXPECT_GT(right - left, 60) << "\"Warning!\"";
     }
+}
+
+TEST(ArrayDisplay, SettersMarkThePictureDirtyAndOnlySomeAskForAPaint)
+{
+    struct Row {
+        const char* what;
+        std::function<void(cArrayDisplay&)> set;
+        bool bDirty;
+        int nUpdates;
+        int nFactor; // of the display and of the model's upsampled image afterwards
+    } rows[] = {
+        {"span", [](cArrayDisplay& d) { d.SetSpan(test::kBackgroundRaw, test::kHotRaw); }, true, 0, 8},
+        {"isotherm bands", [](cArrayDisplay& d) { d.SetIsothermFlags(3); }, true, 0, 8},
+        {"palette", [](cArrayDisplay& d) { d.SetColourMap(4); }, true, 0, 8},
+        {"mark dirty", [](cArrayDisplay& d) { d.MarkDirty(); }, true, 1, 8},
+        {"factor 4", [](cArrayDisplay& d) { d.SetInterpolation(4); }, true, 1, 4},
+        {"factor 1", [](cArrayDisplay& d) { d.SetInterpolation(1); }, true, 1, 1},
+        {"factor 3 is refused", [](cArrayDisplay& d) { d.SetInterpolation(3); }, false, 0, 8},
+        {"factor 0 is refused", [](cArrayDisplay& d) { d.SetInterpolation(0); }, false, 0, 8},
+        {"factor -8 is refused", [](cArrayDisplay& d) { d.SetInterpolation(-8); }, false, 0, 8},
+        {"factor 16 is refused", [](cArrayDisplay& d) { d.SetInterpolation(16); }, false, 0, 8},
+        {"no image", [](cArrayDisplay& d) { d.AttachImage(nullptr); }, false, 0, 8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ArrayPane pane;
+        pane.Show(FrameWithPatch(23, 23));
+        pane.Paint();
+        ASSERT_FALSE(pane.Display().IsDirty());
+        const int nUpdates = pane.Owner().m_nUpdates;
+
+        r.set(pane.Display());
+        EXPECT_EQ(pane.Display().IsDirty(), r.bDirty);
+        EXPECT_EQ(pane.Owner().m_nUpdates - nUpdates, r.nUpdates);
+        EXPECT_EQ(pane.Display().GetInterpolation(), r.nFactor);
+        const size_t nSide = 47u * static_cast<size_t>(r.nFactor);
+        EXPECT_EQ(pane.Doc().m_Image.GetInterpolated().size(), nSide * nSide);
+
+        // A new image starts from a black picture of the factor's size; the paint always shows
+        // the whole 376 x 376 picture over the pane.
+        pane.Display().AttachImage(&pane.Doc().m_Image);
+        ASSERT_TRUE(pane.Display().GetPicture().IsValid());
+        EXPECT_EQ(pane.Display().GetPicture().GetHeader()->biWidth, static_cast<int32_t>(nSide));
+        pane.Paint();
+        EXPECT_EQ(pane.Display().GetPicture().GetHeader()->biWidth, 376);
+        EXPECT_EQ(CountOf(pane, fw::GetSysColor(fw::COLOR_BTNFACE)), 0);
+        EXPECT_GT(CountOf(pane, kHot), 0) << "the patch";
+    }
+}
+
+TEST(ArrayDisplay, AFailureInsideDrawLeavesThePaneFreeForTheNextPaint)
+{
+    ArrayPane pane;
+    pane.Doc().m_bAudibleAlarm = true;
+    pane.Sound().m_OnPlay = [] { throw std::runtime_error("no sound"); };
+    pane.Show(FrameWithPatch(23, 23));
+    EXPECT_THROW(pane.Display().Draw(&pane.DC()), std::runtime_error);
+
+    pane.Sound().m_OnPlay = nullptr;
+    EXPECT_TRUE(pane.Display().Draw(&pane.DC()));
+    EXPECT_EQ(pane.Sound().m_Calls.size(), 2u) << "the second paint ran through to the alarm";
 }
