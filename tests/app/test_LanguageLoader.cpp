@@ -61,15 +61,39 @@ TEST_F(LoaderFixture, LanguageZeroAndUnknownNumbersKeepTheProgramsOwnResources)
         EXPECT_EQ(m_pApp->m_hLanguageDll, nullptr);
         EXPECT_EQ(m_pApp->LoadResString(1156), "ENGLISH");
     }
-    // Start-up's loader is language 0, whatever the stored choice is.
+    EXPECT_TRUE(m_Sink.m_Requests.empty());
+}
+
+TEST_F(LoaderFixture, StartUpsLoaderTakesTheStoredChoiceAndFallsBackToTheProgramsOwn)
+{
     TempDir root;
     m_pApp->SetProfileRoot(QtPath(root.Path()));
     m_pApp->SetRegistryKey(res::settings::kRegistryKey);
-    ASSERT_TRUE(m_pApp->SetLanguageSetting(2));
-    ASSERT_TRUE(m_pApp->LoadLanguageLibrary());
-    EXPECT_EQ(m_pApp->m_nLanguage, 0);
-    EXPECT_EQ(m_pApp->m_hLanguageDll, nullptr);
-    EXPECT_TRUE(m_Sink.m_Requests.empty());
+    const struct {
+        int nStored;
+        int nInEffect;
+        const char* tag;
+        const char* message; // or null
+    } cases[] = {
+        {2, 2, "FRENCH", nullptr},
+        {3, 0, "ENGLISH", "Error loading DLL"},              // the library is tagged "FRENCH"
+        {4, 0, "ENGLISH", "Error loading:\nHVX Italian.so"}, // not there
+        {12, 0, "ENGLISH", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nStored);
+        m_Sink.m_Requests.clear();
+        ASSERT_TRUE(m_pApp->SetLanguageSetting(c.nStored));
+        EXPECT_TRUE(m_pApp->LoadLanguageLibrary()) << "start-up goes on";
+        EXPECT_EQ(m_pApp->m_nLanguage, c.nInEffect);
+        EXPECT_EQ(m_pApp->m_bUseLanguageDll, c.nInEffect != 0);
+        EXPECT_EQ(m_pApp->LoadResString(1156).toStdString(), c.tag);
+        EXPECT_EQ(m_Sink.m_Requests.size(), c.message != nullptr ? 1u : 0u);
+        if (c.message != nullptr && !m_Sink.m_Requests.empty()) {
+            EXPECT_EQ(m_Sink.m_Requests[0].text.toStdString(), c.message);
+        }
+        EXPECT_EQ(m_pApp->GetLanguageSetting(), c.nStored) << "the choice is kept as stored";
+    }
 }
 
 TEST_F(LoaderFixture, ALibraryInUseServesItsStringsAndLacksThePrograms)

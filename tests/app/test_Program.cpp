@@ -78,7 +78,7 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
         {
             QSettings stored(SettingsPath(), QSettings::IniFormat);
             stored.setValue("Ketra Fever Imager/ColourMap", 9);
-            stored.setValue("Ketra Fever Imager/Language", 5);
+            stored.setValue("Ketra Fever Imager/Language", 11); // no library: the program's own English
         }
         Start({});
         EXPECT_EQ(Terminate(nSignal), 0);
@@ -87,7 +87,7 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
         stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
         EXPECT_EQ(stored.childKeys().size(), 19);
         EXPECT_EQ(stored.value("ColourMap").toInt(), 9);
-        EXPECT_EQ(stored.value("Language").toInt(), 5);
+        EXPECT_EQ(stored.value("Language").toInt(), 11);
         EXPECT_EQ(stored.value("MaxAlarm").toInt(), 3102);
     }
 }

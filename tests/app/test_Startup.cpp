@@ -66,7 +66,8 @@ protected:
     {
         g_Events.clear();
         FakeDocument::s_bOpenOk = true;
-        WriteSettings("[Ketra Fever Imager]\nColourMap=3\nLanguage=5\n");
+        // A language number no library has: the program's own resources, and the value kept.
+        WriteSettings("[Ketra Fever Imager]\nColourMap=3\nLanguage=11\n");
     }
 
     std::unique_ptr<CKetrasPCApp> MakeApp(const QStringList& arguments, bool bFakes = true) const
@@ -123,7 +124,7 @@ TEST_F(StartupFixture, SettingsComeFirstThenDocumentFrameViewThenTheFirstUpdate)
     EXPECT_EQ(stored.childKeys().size(), 19); // the eighteen and the language choice
     EXPECT_EQ(stored.value("ColourMap").toInt(), 3);
     EXPECT_EQ(stored.value("Units").toInt(), 1);
-    EXPECT_EQ(stored.value("Language").toInt(), 5);
+    EXPECT_EQ(stored.value("Language").toInt(), 11);
 }
 
 TEST_F(StartupFixture, ACommandLineFileIsOpenedByFullPathBeforeTheViewsFirstUpdate)
@@ -145,7 +146,7 @@ TEST_F(StartupFixture, AFileThatCannotBeOpenedEndsStartUpAndTheProgramExitsNonZe
 
 TEST_F(StartupFixture, NoSaveWhenStartUpEndedBeforeTheSettingsWereLoaded)
 {
-    // A start-up whose language library is missing ends before the settings are loaded.
+    // A start-up whose loader fails ends before the settings are loaded.
     class MissingLibraryApp : public CKetrasPCApp {
     public:
         bool LoadLanguageLibrary() override { return LoadLanguageLibraryFor(3); }
@@ -231,6 +232,65 @@ void PrintTo(const MenuRow& row, std::ostream* pOut)
 }
 
 } // namespace
+
+TEST_F(StartupFixture, TheStoredLanguageChoiceTakesEffectAtTheNextStart)
+{
+    // The US library where the German one belongs: its tag is "USA", not "GERMAN".
+    TempDir wrongTagFolder;
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX US.so"),
+                            QtPath(wrongTagFolder.File("HVX German.so"))));
+    const struct {
+        const char* name;
+        const char* stored;       // the settings' Language line, or nothing
+        bool bWrongTagFolder;     // the program's folder holds the mislabelled library
+        int nLanguage;            // the language in effect
+        const char* firstMenu;
+        bool bLanguageItem;       // Tools > Language is in the menu
+        const char* caption;
+        const char* message;      // the one message shown, or null
+    } cases[] = {
+        {"nothing stored", "", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", nullptr},
+        {"German", "Language=1\n", false, 1, "&Datei", true, "HVXKetra Serie Analyse-Software", nullptr},
+        {"US English", "Language=8\n", false, 8, "&File", true, "Halvex Ketra Series Imager", nullptr},
+        {"English", "Language=0\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", nullptr},
+        {"a number no library has", "Language=-7\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening",
+         nullptr},
+        {"a library that is not there", "Language=4\n", false, 0, "&File", false,
+         "Halvex Ketra Series Fever Screening", "Error loading:\nHVX Italian.so"},
+        {"a library with the wrong tag", "Language=1\n", true, 0, "&File", false,
+         "Halvex Ketra Series Fever Screening", "Error loading DLL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(QByteArray("[Ketra Fever Imager]\n") + c.stored);
+        m_Sink.m_Requests.clear();
+        auto pApp = MakeApp({}, false);
+        if (c.bWrongTagFolder)
+            pApp->SetProgramFolder(QtPath(wrongTagFolder.Path()));
+        ASSERT_TRUE(pApp->InitInstance()) << "the program starts in every case";
+        EXPECT_EQ(pApp->m_nLanguage, c.nLanguage);
+        EXPECT_EQ(pApp->m_bUseLanguageDll, c.nLanguage != 0);
+        EXPECT_EQ(pApp->m_hLanguageDll != nullptr, c.nLanguage != 0) << "a refused library is not kept";
+        if (c.message == nullptr) {
+            EXPECT_TRUE(m_Sink.m_Requests.empty());
+        } else {
+            ASSERT_EQ(m_Sink.m_Requests.size(), 1u);
+            EXPECT_EQ(m_Sink.m_Requests[0].text.toStdString(), c.message);
+            EXPECT_EQ(m_Sink.m_Requests[0].nIcon, fw::MB_ICONSTOP);
+        }
+        fw::CFrameWnd* pFrame = pApp->m_pMainWnd;
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_TRUE(pFrame->isVisible());
+        EXPECT_EQ(pFrame->windowTitle().toStdString(), c.caption);
+        bool bLanguageItem = false;
+        for (QAction* pTop : pFrame->menuBar()->actions())
+            for (QAction* pItem : pTop->menu()->actions())
+                bLanguageItem = bLanguageItem || fw::CommandIdOf(pItem) == res::ID_TOOLS_LANGUAGE;
+        EXPECT_EQ(pFrame->menuBar()->actions().at(0)->text().toStdString(), c.firstMenu);
+        EXPECT_EQ(bLanguageItem, c.bLanguageItem);
+        pFrame->close();
+    }
+}
 
 TEST_F(StartupFixture, TheMainWindowsMenuIsMenu182ItemByItem)
 {

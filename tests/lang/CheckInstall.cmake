@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and checks that the program and both language libraries land
-# in one folder, where the program's loader looks for them. -DBUILD_DIR=... -DPREFIX=...
+# in one folder, where the program's loader looks for them, and that the loader takes both from there.
+# -DBUILD_DIR=... -DPREFIX=... -DTEST_PROGRAM=<test_lang>
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -17,4 +18,10 @@ foreach(library "HVX US.so" "HVX German.so")
     message(FATAL_ERROR "${library} is not installed beside the program in ${folder}")
   endif()
 endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "KETRA_INSTALLED_PROGRAM_FOLDER=${folder}"
+                        ${TEST_PROGRAM} --gtest_filter=LanguageLibraries.Installed*
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "PASSED  \\] 1 test")
+  message(FATAL_ERROR "the loader did not take the installed libraries:\n${output}")
+endif()
 file(REMOVE_RECURSE ${PREFIX})

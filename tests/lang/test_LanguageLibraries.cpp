@@ -93,6 +93,23 @@ TEST_F(LanguageLibraries, EachLoadsThroughTheProgramsLoaderAndPassesTheTagCheck)
     }
 }
 
+TEST_F(LanguageLibraries, InstalledTheyLoadFromTheInstalledProgramsFolder)
+{
+    // Run by the install check, which names the folder the installed program is in.
+    const QString folder = qEnvironmentVariable("KETRA_INSTALLED_PROGRAM_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by test_lang_install after cmake --install";
+    ASSERT_TRUE(QFile::exists(folder + QStringLiteral("/ketras-imager")));
+    for (const LibraryCase& c : kLibraries) {
+        SCOPED_TRACE(c.fileName);
+        auto pApp = MakeApp(folder);
+        ASSERT_TRUE(pApp->LoadLanguageLibraryFor(c.nLanguage));
+        EXPECT_TRUE(m_Sink.m_Requests.empty());
+        EXPECT_EQ(pApp->LoadResString(1156).toStdString(), c.tag);
+        EXPECT_EQ(pApp->LoadResString(c.nSampleID).toStdString(), c.sample);
+    }
+}
+
 TEST_F(LanguageLibraries, ALibraryUnderAnotherLanguagesNameIsRefused)
 {
     // The US library where the German one belongs: its tag is "USA", not "GERMAN".
