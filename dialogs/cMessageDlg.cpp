@@ -57,6 +57,7 @@ bool cMessageDlg::OnInitDialog()
 
     SetWindowText(m_strCaption);
     SetDlgItemText(res::IDC_MESSAGE_TEXT, m_strText);
+    FitTextLines();
     for (const int nID : ButtonsForStyle(m_nButtonStyle))
         if (QWidget* pButton = GetDlgItem(nID))
             pButton->show();
@@ -82,6 +83,24 @@ bool cMessageDlg::OnInitDialog()
     for (const auto& [nID, nString] : captions)
         SetDlgItemText(nID, pApp != nullptr ? pApp->LoadResString(nString) : QString());
     return true;
+}
+
+void cMessageDlg::FitTextLines()
+{
+    auto* pText = GetDlgItem<QLabel>(res::IDC_MESSAGE_TEXT);
+    if (pText == nullptr || !m_strText.contains(QLatin1Char('\n')))
+        return;
+    // The control holds one line; the box grows downwards by what the lines need beyond it, the
+    // buttons keep their places below the text. A line too long for the control is still cut at
+    // its edge.
+    const int nExtra = pText->sizeHint().height() - pText->height();
+    if (nExtra <= 0)
+        return;
+    pText->resize(pText->width(), pText->height() + nExtra);
+    for (const int nID : {IDYES, IDNO, IDOK, IDCANCEL})
+        if (QWidget* pButton = GetDlgItem(nID))
+            pButton->move(pButton->x(), pButton->y() + nExtra);
+    setFixedSize(width(), height() + nExtra);
 }
 
 void cMessageDlg::OnButton(int nID)

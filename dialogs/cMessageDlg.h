@@ -36,5 +36,7 @@ public:
     QLabel* m_pIconControl = nullptr; // control 2027
 
 private:
+    // A text of several lines shows every line.
+    void FitTextLines();
     void OnButton(int nID);
 };

@@ -158,3 +158,30 @@ TEST_F(MessageDlgFixture, TextsCaptionsAndTheTemplatesGeometry)
     for (const auto& [nID, caption] : captions)
         EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(nID))->text(), caption);
 }
+
+TEST_F(MessageDlgFixture, EveryLineOfATextWithLineBreaksShowsAboveTheButtons)
+{
+    const QString firstLine = QStringLiteral("Error writing file");
+    const QString lines = firstLine + QStringLiteral("\n\n/images/face.ktf\nNo space left on device");
+    cMessageDlg single(firstLine, QStringLiteral("Halvex"), Buttons(1), Icon(0x10));
+    single.Create();
+    cMessageDlg dlg(lines, QStringLiteral("Halvex"), Buttons(1), Icon(0x10));
+    dlg.Create();
+
+    const QWidget* pSingleText = single.GetDlgItem(res::IDC_MESSAGE_TEXT);
+    const auto* pText = static_cast<const QLabel*>(dlg.GetDlgItem(res::IDC_MESSAGE_TEXT));
+    EXPECT_EQ(pText->text(), lines);
+    EXPECT_GE(pText->height(), pText->sizeHint().height()) << "no line is cut off";
+    EXPECT_EQ(pText->geometry().topLeft(), pSingleText->geometry().topLeft());
+    EXPECT_EQ(pText->width(), pSingleText->width()) << "a long line is still cut at the control's edge";
+
+    const int nGrowth = pText->height() - pSingleText->height();
+    EXPECT_GT(nGrowth, 0);
+    EXPECT_EQ(dlg.size(), single.size() + QSize(0, nGrowth));
+    for (const int nID : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(nID);
+        const QWidget* pButton = dlg.GetDlgItem(nID);
+        EXPECT_EQ(pButton->geometry(), single.GetDlgItem(nID)->geometry().translated(0, nGrowth));
+        EXPECT_GT(pButton->y(), pText->geometry().bottom());
+    }
+}
