@@ -4,9 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <type_traits>
-#include <vector>
 
 namespace {
 
@@ -189,8 +189,9 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
     constexpr bool kExact = std::is_same_v<Value, int32_t>;
     const std::size_t n = static_cast<std::size_t>(w - 1) * F;  // horizontal values per source row
     const std::size_t rowLength = static_cast<std::size_t>(w) * F;
-    std::vector<Value> ring(4 * n);  // source row r in slot r % 4
-    auto rowValues = [&](int r) { return ring.data() + static_cast<std::size_t>(r % 4) * n; };
+    // Source row r in slot r % 4; every slot is filled before it is read.
+    const auto ring = std::make_unique_for_overwrite<Value[]>(4 * n);
+    auto rowValues = [&](int r) { return ring.get() + static_cast<std::size_t>(r % 4) * n; };
     auto fill = [&](int r) { Horizontal(source.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w), w, rowValues(r)); };
     for (int r = 0; r < std::min(h, 3); ++r) fill(r);
 

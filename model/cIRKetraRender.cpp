@@ -1,10 +1,9 @@
 // Upsampling the raw image, and rendering it to 24-bit pixels through a palette with isotherm tints.
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <span>
 
+#include "model/PixelMap.h"
 #include "model/SaturatingCast.h"
 #include "model/Upsampler.h"
 #include "model/cIRKetra.h"
@@ -35,29 +34,6 @@ std::array<uint8_t, 256> MakeDimTable()
     std::array<uint8_t, 256> table{};
     for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<uint8_t>(SaturatingCast<int32_t>(0.4 * c));
     return table;
-}
-
-// Pixels of three bytes (blue, green, red) from values through the colours at colourOfValue[value]
-// (blue | green << 8 | red << 16). Four pixels go out as one eight-byte and one four-byte store.
-void MapToPixels(std::span<const int32_t> values, const uint32_t* colourOfValue, uint8_t* out)
-{
-    static_assert(std::endian::native == std::endian::little, "colours are stored as little-endian words");
-    auto colour = [colourOfValue](int32_t v) -> uint64_t { return colourOfValue[v]; };
-    std::size_t i = 0;
-    for (; i + 4 <= values.size(); i += 4, out += 12) {
-        const uint64_t c0 = colour(values[i]), c1 = colour(values[i + 1]), c2 = colour(values[i + 2]),
-                       c3 = colour(values[i + 3]);
-        const uint64_t first = c0 | c1 << 24 | c2 << 48;
-        const uint32_t last = static_cast<uint32_t>(c2 >> 16 | c3 << 8);
-        std::memcpy(out, &first, sizeof first);
-        std::memcpy(out + 8, &last, sizeof last);
-    }
-    for (; i < values.size(); ++i, out += 3) {
-        const uint64_t c = colour(values[i]);
-        out[0] = static_cast<uint8_t>(c);
-        out[1] = static_cast<uint8_t>(c >> 8);
-        out[2] = static_cast<uint8_t>(c >> 16);
-    }
 }
 
 }  // namespace
@@ -180,13 +156,13 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
         for (std::size_t r = 0; r < rows; ++r) {
             const int32_t* value = rowStart(static_cast<std::ptrdiff_t>(r));
             for (std::size_t c = 0; c < rowLength; ++c, value += step) row[c] = *value;
-            MapToPixels(std::span<const int32_t>(row.data(), rowLength), colourOfValue, pixels.data() + r * rowLength * 3);
+            model::MapToPixels(std::span<const int32_t>(row.data(), rowLength), colourOfValue, pixels.data() + r * rowLength * 3);
         }
     };
     const std::size_t width = static_cast<std::size_t>(w);
     const std::size_t height = static_cast<std::size_t>(h);
     switch (m_nOrientation) {
-    case 0: MapToPixels(std::span<const int32_t>(source, count), colourOfValue, pixels.data()); break;
+    case 0: model::MapToPixels(std::span<const int32_t>(source, count), colourOfValue, pixels.data()); break;
     case 1: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sw - 1 - r); }, sw); break;
     case 2: turnRows(width, height, [&](std::ptrdiff_t r) { return source + (sh - 1 - r) * sw + sw - 1; }, -1); break;
     case 3: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sh - 1) * sw + r; }, -sw); break;
