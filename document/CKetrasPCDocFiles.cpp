@@ -7,6 +7,7 @@
 #include "document/SetPicture.h"
 #include "document/TemperatureCsv.h"
 #include "document/ViewIds.h"
+#include "model/cPaletteTable.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FileDialogSink.h"
@@ -112,6 +113,9 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
         m_bLoadOk = true;
         // A record does not carry the alarm settings and the correction: the operator's stay.
         RestoreOperatorSettings();
+        // The image is rendered in its record's palette; the colour bar and the span pane show the same.
+        const uint8_t nPalette = m_Image.m_nPalette;
+        m_pDisplays->SetColourMap(nPalette < cPaletteTable::kPaletteCount ? nPalette : cPaletteTable::kDefaultPalette);
         ApplyMarkersToCursors();
         RefreshFromImage();
         return;

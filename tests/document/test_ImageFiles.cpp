@@ -194,6 +194,30 @@ TEST_F(ImageFilesTest, OpeningAPictureReadsTheRecordBesideIt)
     EXPECT_FALSE(fs::exists(m_Dir.File("x.bmp"))) << "opening never writes";
 }
 
+TEST_F(ImageFilesTest, TheDisplayObjectsTakeThePaletteTheOpenedImageIsRenderedIn)
+{
+    struct Row {
+        uint8_t nRecordPalette;
+        const char* shown; // the palette the colour bar and the span pane are given last
+    } rows[] = {{4, "palette 4"}, {0, "palette 0"}, {9, "palette 1"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.nRecordPalette));
+        m_App.app.m_nColourMap = 2;
+        std::vector<std::string> log;
+        CKetrasPCDoc doc(std::make_unique<test::RecordingDisplays>(log), {});
+        WriteFile(m_Dir.File("p.ktf"), MakeRecord(kSceneB, [&](cIRKetra& m) { m.m_nPalette = row.nRecordPalette; }));
+        log.clear();
+        ASSERT_TRUE(doc.OnOpenDocument(Path("p.bmp")));
+        EXPECT_EQ(doc.m_Image.m_nPalette, row.nRecordPalette) << "the record's palette, as stored";
+        const auto last =
+            std::find_if(log.rbegin(), log.rend(), [](const std::string& s) { return s.starts_with("palette"); });
+        ASSERT_NE(last, log.rend()) << "the display objects keep the setting's palette";
+        EXPECT_EQ(*last, row.shown);
+        EXPECT_EQ(m_App.app.m_nColourMap, 2) << "the operator's setting is kept";
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
 TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
 {
     const std::string good = MakeRecord(kSceneB);
