@@ -68,7 +68,19 @@ BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")
 BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")
     ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
 
-// The steps of one frame on their own.
+// The steps of one frame on their own. SetFrame is the time the reader holds the image.
+void BM_SetFrame(benchmark::State& state)
+{
+    cIRKetra model;
+    const std::array<std::vector<uint16_t>, 2> frames = {TestFrame(0), TestFrame(50)};
+    for (const std::vector<uint16_t>& frame : frames) model.SetFrame(frame.data());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        if (model.SetFrame(frames[i++ % 2].data()) != 1) state.SkipWithError("frame refused");
+    }
+}
+BENCHMARK(BM_SetFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+
 void BM_Interpolate(benchmark::State& state)
 {
     cIRKetra model;

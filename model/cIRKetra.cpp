@@ -2,8 +2,38 @@
 #include "model/cIRKetra.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// Four 32-bit lanes in one vector register: the smoothing and the search four pixels at a time.
+using Lanes = int32_t __attribute__((vector_size(16)));
+constexpr int kLaneCount = static_cast<int>(sizeof(Lanes) / sizeof(int32_t));
+
+Lanes LoadLanes(const int32_t* p)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, p, sizeof lanes);
+    return lanes;
+}
+
+void StoreLanes(int32_t* p, const Lanes& lanes)
+{
+    std::memcpy(p, &lanes, sizeof lanes);
+}
+
+// The pixels as 32-bit values, four at a time.
+void WidenPixels(const uint16_t* pixels, int32_t* values, int count)
+{
+    using PixelLanes = uint16_t __attribute__((vector_size(sizeof(Lanes) / 2)));
+    int i = 0;
+    for (; i + kLaneCount <= count; i += kLaneCount) {
+        PixelLanes four;
+        std::memcpy(&four, pixels + i, sizeof four);
+        StoreLanes(values + i, __builtin_convertvector(four, Lanes));
+    }
+    for (; i < count; ++i) values[i] = pixels[i];
+}
 
 bool ReadLocalTime(std::tm& out)
 {
@@ -130,7 +160,7 @@ bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
         m_pRaw = std::move(raw);
         m_pSmoothed = std::move(smoothed);
     }
-    std::copy_n(m_pPixels.get(), kPixelCount, m_pRaw.get());
+    WidenPixels(m_pPixels.get(), m_pRaw.get(), kPixelCount);
     Smooth();
     return true;
 }
@@ -145,24 +175,65 @@ void cIRKetra::Smooth()
     for (int y = 0; y <= last; ++y) {
         const int32_t* row = raw + y * kImageWidth;
         int32_t* out = smoothed + y * kImageWidth;
+        int x = 0;
         if (y < last) {
             const int32_t* next = row + kImageWidth;
-            for (int x = 0; x < last; ++x) out[x] = (row[x] + next[x] + row[x + 1] + next[x + 1]) / 4;
+            for (; x + kLaneCount <= last; x += kLaneCount)
+                StoreLanes(out + x, (LoadLanes(row + x) + LoadLanes(next + x) + LoadLanes(row + x + 1) + LoadLanes(next + x + 1)) / 4);
+            for (; x < last; ++x) out[x] = (row[x] + next[x] + row[x + 1] + next[x + 1]) / 4;
             out[last] = (row[last] + next[last]) / 2;
         } else {
-            for (int x = 0; x < last; ++x) out[x] = (row[x] + row[x + 1]) / 2;
+            for (; x + kLaneCount <= last; x += kLaneCount) StoreLanes(out + x, (LoadLanes(row + x) + LoadLanes(row + x + 1)) / 2);
+            for (; x < last; ++x) out[x] = (row[x] + row[x + 1]) / 2;
             out[last] = row[last];
         }
     }
 
-    // The search leaves out the two outermost rows and columns; the first of equal values wins.
+    // The search leaves out the two outermost rows and columns; the first of equal values wins. A
+    // value only counts below the starting cold value and above the starting hot one, so the
+    // extremes come first and then the first pixel that holds each.
     S_HotCold found;
-    for (int y = 2; y <= last - 2; ++y) {
-        for (int x = 2; x <= last - 2; ++x) {
-            const int32_t value = smoothed[y * kImageWidth + x];
-            if (value < found.nColdValue) found.nColdValue = value, found.nColdX = x, found.nColdY = y;
-            if (value > found.nHotValue) found.nHotValue = value, found.nHotX = x, found.nHotY = y;
+    const int first = 2;
+    const int end = last - 1;  // one past the last row and column searched
+    Lanes lowLanes = Lanes{} + found.nColdValue;
+    Lanes highLanes = Lanes{} + found.nHotValue;
+    int32_t lowest = found.nColdValue;
+    int32_t highest = found.nHotValue;
+    for (int y = first; y < end; ++y) {
+        const int32_t* row = smoothed + y * kImageWidth;
+        int x = first;
+        for (; x + kLaneCount <= end; x += kLaneCount) {
+            const Lanes value = LoadLanes(row + x);
+            lowLanes = value < lowLanes ? value : lowLanes;
+            highLanes = value > highLanes ? value : highLanes;
         }
+        for (; x < end; ++x) {
+            lowest = std::min(lowest, row[x]);
+            highest = std::max(highest, row[x]);
+        }
+    }
+    for (int k = 0; k < kLaneCount; ++k) {
+        lowest = std::min(lowest, lowLanes[k]);
+        highest = std::max(highest, highLanes[k]);
+    }
+    auto firstOf = [&](int32_t value, int32_t& nX, int32_t& nY) {
+        for (int y = first; y < end; ++y) {
+            for (int x = first; x < end; ++x) {
+                if (smoothed[y * kImageWidth + x] == value) {
+                    nX = x;
+                    nY = y;
+                    return;
+                }
+            }
+        }
+    };
+    if (lowest < found.nColdValue) {
+        found.nColdValue = lowest;
+        firstOf(lowest, found.nColdX, found.nColdY);
+    }
+    if (highest > found.nHotValue) {
+        found.nHotValue = highest;
+        firstOf(highest, found.nHotX, found.nHotY);
     }
     m_nColdValue = found.nColdValue;
     m_nHotValue = found.nHotValue;
