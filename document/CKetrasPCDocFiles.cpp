@@ -36,10 +36,11 @@ bool IsSameFile(const QString& a, const QString& b)
     return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), ec);
 }
 
-// Whether the file holds exactly one record the model takes.
+// Whether the file begins with a record the model takes; bytes after the record are not read, as
+// the model reads none.
 bool IsRecordFile(QFile& file)
 {
-    const QByteArray bytes = file.read(static_cast<qint64>(cIRKetra::kRecordSize) + 1);
+    const QByteArray bytes = file.read(static_cast<qint64>(cIRKetra::kRecordSize));
     return bytes.size() == static_cast<qsizetype>(cIRKetra::kRecordSize) &&
            cIRKetra::CheckRecord({reinterpret_cast<const uint8_t*>(bytes.constData()), cIRKetra::kRecordSize});
 }

@@ -156,10 +156,12 @@ TEST_F(ImageFilesTest, OpeningAPictureReadsTheRecordBesideIt)
         const char* record; // written
         const char* opened; // the path opened
         const char* caption;
+        const char* trailing = ""; // bytes after the record, which are not read
     } rows[] = {
         {"no picture there", "x.ktf", "x.bmp", "x.bmp"},
         {"a folder with a dot, a name without one", "my.dir/scan.ktf", "my.dir/scan", "scan.bmp"},
         {"upper-case extensions", "UP.KTF", "UP.BMP", "UP.bmp"},
+        {"bytes after the record", "long.ktf", "long.bmp", "long.bmp", "more bytes"},
     };
     fs::create_directory(m_Dir.File("my.dir"));
     for (const Row& row : rows) {
@@ -173,7 +175,7 @@ TEST_F(ImageFilesTest, OpeningAPictureReadsTheRecordBesideIt)
                       m.m_nMarkerCount = 1;
                       m.m_aMarkerX[0] = 10;
                       m.m_aMarkerY[0] = 46 - 30;
-                  }));
+                  }) + row.trailing);
         ASSERT_TRUE(doc.OnOpenDocument(Path(row.opened)));
         EXPECT_TRUE(doc.m_bLoadOk);
         EXPECT_FALSE(doc.m_bLive);
@@ -228,7 +230,6 @@ TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
     } rows[] = {
         {"short", [&](const fs::path& p) { WriteFile(p, good.substr(0, 4895)); }, res::IDS_ERROR_OPENING_FILE},
         {"empty", [&](const fs::path& p) { WriteFile(p, ""); }, res::IDS_ERROR_OPENING_FILE},
-        {"long", [&](const fs::path& p) { WriteFile(p, good + '\0'); }, res::IDS_ERROR_OPENING_FILE},
         {"wrong magic",
          [&](const fs::path& p) {
              std::string bytes = good;
