@@ -67,6 +67,12 @@ void CKetrasPCDoc::RestoreOperatorSettings()
 
 bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 {
+    // A set that cannot be opened leaves the current image as it was, its pending changes too.
+    const bool bWasModified = IsModified();
+    const auto fail = [this, bWasModified] {
+        fw::CDocument::SetModifiedFlag(bWasModified);
+        return false;
+    };
     SetModifiedFlag(false);
     m_bLoadOk = false;
     const QString strRecord = document::ExistingCaseVariant(document::RecordPath(strPathName));
@@ -75,12 +81,10 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
     // record that cannot be read at all gets the framework's message below.
     if (QFile file(strRecord); QFileInfo(strRecord).isFile() && file.open(QIODevice::ReadOnly) && !IsRecordFile(file)) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
-        return false;
+        return fail();
     }
-    if (!fw::CDocument::OnOpenDocument(strRecord))
-        return false;
-    if (!m_bLoadOk)
-        return false;
+    if (!fw::CDocument::OnOpenDocument(strRecord) || !m_bLoadOk)
+        return fail();
     SetPathName(strPathName);
     UpdateMainTitle(false);
     m_bLive = false;

@@ -251,6 +251,8 @@ TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
         SCOPED_TRACE(row.name);
         CKetrasPCDoc doc;
         OpenSetA(doc);
+        doc.SetColourMap(4); // a change not saved yet
+        ASSERT_TRUE(doc.IsModified());
         const auto before = doc.m_Image.GetSmoothed();
         const QString caption = m_Frame.windowTitle();
         fs::remove_all(m_Dir.File("y.ktf"));
@@ -268,6 +270,7 @@ TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
         EXPECT_EQ(doc.m_strImagePath, Path("a.bmp"));
         EXPECT_EQ(doc.GetPathName(), Path("a.bmp"));
         EXPECT_EQ(m_Frame.windowTitle(), caption);
+        EXPECT_TRUE(doc.IsModified()) << "the change is still there, and still not saved";
     }
 }
 
