@@ -212,6 +212,27 @@ TEST(ArrayDisplay, BannerIsRedAcrossTheTopOnlyWhileTheAlarmHolds)
     }
 }
 
+// The banner's font lives only while it is drawn, and the cursors select their own font and pen:
+// the context must not be left holding any of them.
+TEST(ArrayDisplay, AfterTheBannerAndTheCursorsTheContextHasTheCallersFontAndPenAgain)
+{
+    ArrayPane pane;
+    pane.Doc().m_Image.m_nMaxAlarm = 2900; // a 20 °C image raises it
+    pane.Show(test::Uniform());
+    pane.UseMidSpan();
+    pane.Doc().ShowReferenceCursor(true);
+    const cAutoFont callerFont;
+    const fw::CPen callerPen(fw::PS_SOLID, 1, fw::RGB(0, 0, 255));
+    pane.DC().SelectObject(&callerFont);
+    pane.DC().SelectObject(&callerPen);
+
+    ASSERT_TRUE(pane.Display().Draw(&pane.DC()));
+    ASSERT_GT(CountOf(pane, kRed), 0) << "the banner";
+    ASSERT_GT(CountOf(pane, fw::RGB(255, 255, 255)), 30) << "the crosses";
+    EXPECT_EQ(pane.DC().GetCurrentFont(), &callerFont);
+    EXPECT_EQ(pane.DC().GetCurrentPen(), &callerPen);
+}
+
 TEST(ArrayDisplay, SettersMarkThePictureDirtyAndOnlySomeAskForAPaint)
 {
     struct Row {
