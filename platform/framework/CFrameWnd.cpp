@@ -116,6 +116,14 @@ void CFrameWnd::SetMessageBar(QStatusBar* pBar)
 {
     m_pMessageBar = pBar;
     ShowIdleMessage();
+    // Again once start-up is over, from the resource source in use by then (a language library).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_bMenuOpen)
+                ShowIdleMessage();
+        },
+        Qt::QueuedConnection);
 }
 
 void CFrameWnd::SetKeyLockState(const KeyLockState* pState)

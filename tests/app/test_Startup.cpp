@@ -16,11 +16,13 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,18 +249,20 @@ TEST_F(StartupFixture, TheStoredLanguageChoiceTakesEffectAtTheNextStart)
         const char* firstMenu;
         bool bLanguageItem;       // Tools > Language is in the menu
         const char* caption;
+        const char* idle;         // the status bar's idle text once start-up is over
         const char* message;      // the one message shown, or null
     } cases[] = {
-        {"nothing stored", "", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", nullptr},
-        {"German", "Language=1\n", false, 1, "&Datei", true, "HVXKetra Serie Analyse-Software", nullptr},
-        {"US English", "Language=8\n", false, 8, "&File", true, "Halvex Ketra Series Imager", nullptr},
-        {"English", "Language=0\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", nullptr},
-        {"a number no library has", "Language=-7\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening",
+        {"nothing stored", "", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", "Ready", nullptr},
+        {"German", "Language=1\n", false, 1, "&Datei", true, "HVXKetra Serie Analyse-Software", "Bereit", nullptr},
+        {"US English", "Language=8\n", false, 8, "&File", true, "Halvex Ketra Series Imager", "Ready", nullptr},
+        {"English", "Language=0\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening", "Ready",
          nullptr},
+        {"a number no library has", "Language=-7\n", false, 0, "&File", false, "Halvex Ketra Series Fever Screening",
+         "Ready", nullptr},
         {"a library that is not there", "Language=4\n", false, 0, "&File", false,
-         "Halvex Ketra Series Fever Screening", "Error loading:\nHVX Italian.so"},
+         "Halvex Ketra Series Fever Screening", "Ready", "Error loading:\nHVX Italian.so"},
         {"a library with the wrong tag", "Language=1\n", true, 0, "&File", false,
-         "Halvex Ketra Series Fever Screening", "Error loading DLL"},
+         "Halvex Ketra Series Fever Screening", "Ready", "Error loading DLL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +292,9 @@ TEST_F(StartupFixture, TheStoredLanguageChoiceTakesEffectAtTheNextStart)
                 bLanguageItem = bLanguageItem || fw::CommandIdOf(pItem) == res::ID_TOOLS_LANGUAGE;
         EXPECT_EQ(pFrame->menuBar()->actions().at(0)->text().toStdString(), c.firstMenu);
         EXPECT_EQ(bLanguageItem, c.bLanguageItem);
+        QCoreApplication::processEvents();
+        ASSERT_NE(pFrame->findChild<QStatusBar*>(), nullptr);
+        EXPECT_EQ(pFrame->findChild<QStatusBar*>()->currentMessage().toStdString(), c.idle);
         pFrame->close();
     }
 }
