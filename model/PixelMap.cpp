@@ -38,6 +38,16 @@ void MapFourAtATime(std::span<const int32_t> values, const uint32_t* colourOfVal
 }
 
 #ifdef KETRA_AVX2_PIXELS
+// The colours of four values, one to a lane.
+[[gnu::target("avx2")]] inline __m128i FourColours(const int32_t* v, const uint32_t* colourOfValue)
+{
+    auto colour = [colourOfValue](int32_t value) { return static_cast<int>(colourOfValue[value]); };
+    __m128i colours = _mm_cvtsi32_si128(colour(v[0]));
+    colours = _mm_insert_epi32(colours, colour(v[1]), 1);
+    colours = _mm_insert_epi32(colours, colour(v[2]), 2);
+    return _mm_insert_epi32(colours, colour(v[3]), 3);
+}
+
 // Eight colours in a register; each half closes its four up to twelve bytes, the halves join to 24.
 [[gnu::target("avx2")]] void MapEightAtATime(std::span<const int32_t> values, const uint32_t* colourOfValue,
                                              uint8_t* out)
@@ -45,18 +55,17 @@ void MapFourAtATime(std::span<const int32_t> values, const uint32_t* colourOfVal
     const __m256i close = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
                                            0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
-    auto colour = [colourOfValue](int32_t v) { return static_cast<int>(colourOfValue[v]); };
-    std::size_t i = 0;
-    // Each store writes 32 bytes, 8 past its pixels, which the next store or the rest writes again;
+    // Each store writes 32 bytes, 8 past its pixels, which the next store or the rest writes again:
     // eleven pixels left hold the 32.
-    for (; i + 11 <= values.size(); i += 8, out += 24) {
-        const int32_t* v = values.data() + i;
-        const __m256i colours = _mm256_setr_epi32(colour(v[0]), colour(v[1]), colour(v[2]), colour(v[3]),
-                                                  colour(v[4]), colour(v[5]), colour(v[6]), colour(v[7]));
+    const std::size_t count = values.size() < 11 ? 0 : (values.size() - 11) / 8 + 1;  // registers
+    const int32_t* v = values.data();
+    for (const int32_t* const end = v + 8 * count; v != end; v += 8, out += 24) {
+        const __m256i colours = _mm256_inserti128_si256(_mm256_castsi128_si256(FourColours(v, colourOfValue)),
+                                                        FourColours(v + 4, colourOfValue), 1);
         const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(colours, close), join);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
     }
-    MapFourAtATime(values.subspan(i), colourOfValue, out);
+    MapFourAtATime(values.subspan(8 * count), colourOfValue, out);
 }
 #endif
 
