@@ -5,6 +5,16 @@
 // Threads: everything runs on the GUI thread but ReaderThreadProc and WorkerThreadProc, which touch only
 // the serial port (its own lock), the pause flag, the receive buffer (its own lock), the model's frame
 // hand-off and the new-frame flag.
+//
+// Lock order, the document's three locks (the only nesting there is):
+//   1. m_RxBuffer's lock (timed; every wait bounded by the wait bound). Under it the worker hands a
+//      frame to the model, and so
+//   2. m_Image's lock is taken under 1 only by try-lock (SetFrame refuses the frame when it is held).
+//      The GUI thread takes it for every other use of the image, and again inside that use (it is
+//      recursive). Nothing else is taken under it: no display object or view is called while it is held.
+//   m_SerialPort's lock is a leaf: never taken under another lock, nothing taken under it, held only
+//   around calls that return at once or within the write's poll (1 ms per byte + 30 ms). The reader
+//   lets it go before it takes 1.
 #pragma once
 
 #include "document/DisplayObjects.h"

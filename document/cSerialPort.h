@@ -60,5 +60,5 @@ private:
     std::string m_strDevicePath;       // given to the last Open
     std::atomic<int> m_hPort{-1};      // the descriptor; -1 when closed. Read without the lock by IsOpen
     std::atomic<int> m_nOpenError{0};
-    std::mutex m_Lock;
+    std::mutex m_Lock; // lock order: a leaf, nothing taken under it (CKetrasPCDoc.h)
 };

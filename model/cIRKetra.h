@@ -240,5 +240,5 @@ private:
     S_ValueRange m_InterpolatedRange;    // smallest and largest value the upsampler wrote to m_pInterpolated
     bool m_bInterpolatedBorder = false;  // m_pInterpolated also holds 0 where the upsampler wrote nothing
     LocalTimeSource m_fnLocalTime;
-    mutable std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex; // under the receive buffer's lock only tried (CKetrasPCDoc.h)
 };

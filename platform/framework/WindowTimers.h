@@ -1,23 +1,24 @@
-// Window timers by id: one QTimer per id, each tick delivered as a call with that id.
+// Window timers by id: one timer per id (a QTimer unless tests give their own), each tick delivered as a
+// call with that id.
 #pragma once
+
+#include "platform/framework/TimerSource.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 
-class QTimer;
-
 namespace fw {
 
 class WindowTimers {
 public:
-    explicit WindowTimers(std::function<void(uint32_t)> onTimer);
+    explicit WindowTimers(std::function<void(uint32_t)> onTimer, TimerSourceFactory makeTimer = QtTimerSources());
     ~WindowTimers();
     WindowTimers(const WindowTimers&) = delete;
     WindowTimers& operator=(const WindowTimers&) = delete;
 
-    // Starts the timer with this id, or restarts it with the new period when it runs.
+    // Starts the timer with this id, or restarts the one timer of the id with the new period.
     void SetTimer(uint32_t nID, int nElapseMs);
     // Stops the timer; false when no timer with this id runs.
     bool KillTimer(uint32_t nID);
@@ -25,7 +26,8 @@ public:
 
 private:
     std::function<void(uint32_t)> m_OnTimer;
-    std::map<uint32_t, std::unique_ptr<QTimer>> m_Timers;
+    TimerSourceFactory m_MakeTimer;
+    std::map<uint32_t, std::unique_ptr<TimerSource>> m_Timers;
 };
 
 } // namespace fw

@@ -55,8 +55,8 @@ QString EscapeName(const QString& s)
     QString out;
     for (const QChar c : s) {
         const char16_t u = c.unicode();
-        const bool bPlain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                            u == '_' || u == '-' || u == '.';
+        const bool bPlain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+                            u == '-' || u == '.';
         if (bPlain)
             out += c;
         else if (u < 0x100)
@@ -194,7 +194,7 @@ QString IniText::DecodeValue(const QString& raw)
 {
     QStringList items;
     QString item;
-    qsizetype nKeep = 0;   // the item's length up to its last character that is quoted or not blank
+    qsizetype nKeep = 0; // the item's length up to its last character that is quoted or not blank
     bool bQuoted = false;
     auto append = [&](QChar c, bool bSignificant) {
         if (!bSignificant && nKeep == 0 && item.isEmpty())

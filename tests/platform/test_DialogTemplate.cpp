@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,27 @@ TEST(DialogUnits, BaseUnitsFollowTheWindowsRuleAcrossFacesAndSizes)
             font.setPointSize(nPoints);
             EXPECT_EQ(BaseUnitsOf(font), WindowsBaseUnits(font)) << face << " " << nPoints;
         }
+    }
+}
+
+TEST(DialogUnits, KnownBaseUnitsOfTwoFonts)
+{
+    // Measured once on the offscreen platform (96 dots per inch) with the fonts scripts/setup installs;
+    // the rule above gives them too.
+    const struct {
+        const char* face;
+        int nPoints;
+        BaseUnits units;
+    } rows[] = {
+        {"Liberation Sans", 8, {6, 12}},
+        {"Liberation Serif", 12, {9, 17}},
+    };
+    for (const auto& row : rows) {
+        QFont font(QString::fromLatin1(row.face));
+        font.setPointSize(row.nPoints);
+        ASSERT_EQ(QFontInfo(font).family().toStdString(), row.face) << "the font is not installed";
+        EXPECT_EQ(BaseUnitsOf(font), row.units) << row.face << " " << row.nPoints;
+        EXPECT_EQ(WindowsBaseUnits(font), row.units) << row.face << " " << row.nPoints;
     }
 }
 

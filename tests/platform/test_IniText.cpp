@@ -15,9 +15,22 @@ const QString kSection = QStringLiteral("Ketra Fever Imager");
 // Texts a value can hold: blanks at the ends, list and comment characters, quotes, backslashes, a
 // leading "@", line breaks, other scripts, nothing.
 const char* const kTexts[] = {
-    "plain",           " blanks at both ends ", "a,b, c",       "semi;colon",  "equals=sign", "say \"hi\"",
-    "C:\\sounds\\x.wav", "@at the start",        "@@two",         "line\nbreak", "tab\there",   "\xC3\xA4 \xE2\x82\xAC",
-    "/a b,c/\xC3\xA4.wav", "",                  "#hash",         "[bracket]",
+    "plain",
+    " blanks at both ends ",
+    "a,b, c",
+    "semi;colon",
+    "equals=sign",
+    "say \"hi\"",
+    "C:\\sounds\\x.wav",
+    "@at the start",
+    "@@two",
+    "line\nbreak",
+    "tab\there",
+    "\xC3\xA4 \xE2\x82\xAC",
+    "/a b,c/\xC3\xA4.wav",
+    "",
+    "#hash",
+    "[bracket]",
 };
 
 QByteArray ReadAll(const QString& path)
