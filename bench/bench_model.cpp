@@ -10,9 +10,10 @@
 
 #include "bench/FrameJobs.h"
 #include "bench/FreshProcess.h"
+#include "document/RecordArchive.h"
 #include "model/ImageGeometry.h"
-#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
+#include "platform/framework/CArchive.h"
 
 namespace {
 
@@ -124,9 +125,12 @@ void BM_LoadRecord(benchmark::State& state)
     const std::vector<uint16_t> frame = TestFrame(0);
     source.SetFrame(frame.data());
     const std::vector<uint8_t> record = source.BuildRecord();
+    const QByteArray bytes(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
     cIRKetra model;
     for (auto _ : state) {
-        cMemoryArchive archive = cMemoryArchive::Loading(record);
+        // As the document's open reads it: the file's bytes in the framework's archive.
+        fw::CArchive file(fw::CArchive::load, QString(), bytes);
+        document::RecordArchive archive(file);
         if (!model.SerializeImage(archive)) state.SkipWithError("record refused");
     }
 }

@@ -1,6 +1,6 @@
-// The byte stream a thermal record is written to or read from, as an interface: the model's own
-// memory archive (cMemoryArchive), or the document's bridge to the framework's archive over the file.
-// Failures of the stream raise cArchiveException.
+// The byte stream a thermal record is written to or read from, as an interface: the document's bridge
+// (document::RecordArchive) to the framework's archive over the file's bytes. Failures of the stream
+// raise cArchiveException.
 #pragma once
 
 #include <cstddef>

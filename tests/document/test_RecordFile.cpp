@@ -69,6 +69,28 @@ public:
 
 } // namespace
 
+TEST(RecordFile, TheBridgeReadsToTheArchivesEndCollectsWritesAndRefusesTheOtherDirection)
+{
+    fw::CArchive file(fw::CArchive::load, QStringLiteral("/images/n\u00E4me.ktf"), QByteArray("\x01\x02\x03\x04\x05", 5));
+    document::RecordArchive in(file);
+    EXPECT_TRUE(in.IsLoading());
+    EXPECT_EQ(in.GetFileName(), "/images/n\xC3\xA4me.ktf") << "in UTF-8";
+    Bytes buffer(3);
+    EXPECT_EQ(in.Read(buffer), 3u);
+    EXPECT_EQ(buffer, (Bytes{1, 2, 3}));
+    EXPECT_EQ(in.Read(buffer), 2u);
+    EXPECT_EQ(in.Read(buffer), 0u);
+    EXPECT_THROW(in.Write(buffer), cArchiveException);
+
+    fw::CArchive saved(fw::CArchive::store, QString());
+    document::RecordArchive out(saved);
+    EXPECT_TRUE(out.IsStoring());
+    out.Write(Bytes{7, 8});
+    out.Write(Bytes{9});
+    EXPECT_EQ(saved.Bytes(), QByteArray("\x07\x08\x09"));
+    EXPECT_THROW(out.Read(buffer), cArchiveException);
+}
+
 TEST(RecordFile, WrittenAndReadBack)
 {
     TempDir folder;

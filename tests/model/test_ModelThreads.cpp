@@ -6,9 +6,9 @@
 #include <future>
 #include <thread>
 
-#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 #include "tests/model/ModelTestImages.h"
+#include "tests/support/RecordBytes.h"
 
 using namespace model_test;
 using namespace std::chrono_literals;
@@ -19,8 +19,8 @@ TEST(ModelThreads, WorkerFramesAgainstEveryUseOfTheImage)
     const Frame cool = UniformFrame(3000);
     const Frame warm = FrameOf([](int x, int y) { return static_cast<uint16_t>(3000 + x + y); });
     ASSERT_EQ(model.SetFrame(cool.data()), 1);
-    cMemoryArchive out = cMemoryArchive::Storing();
-    ASSERT_TRUE(model.SerializeImage(out));
+    test::RecordBytes out = test::RecordBytes::Storing();
+    ASSERT_TRUE(model.SerializeImage(out.Archive()));
     const std::vector<uint8_t> record = out.GetBytes();
 
     std::atomic<bool> stop{false};
@@ -65,10 +65,10 @@ TEST(ModelThreads, WorkerFramesAgainstEveryUseOfTheImage)
             EXPECT_EQ(model.TempAt(10, 10, 1.0f), t0);
         }
         if (rounds % 3 == 0) {
-            cMemoryArchive in = cMemoryArchive::Loading(record);
-            EXPECT_TRUE(model.SerializeImage(in));
-            cMemoryArchive again = cMemoryArchive::Storing();
-            EXPECT_TRUE(model.SerializeImage(again));
+            test::RecordBytes in = test::RecordBytes::Loading(record);
+            EXPECT_TRUE(model.SerializeImage(in.Archive()));
+            test::RecordBytes again = test::RecordBytes::Storing();
+            EXPECT_TRUE(model.SerializeImage(again.Archive()));
         }
         if (rounds % 4 == 0) model.Reset();
     }

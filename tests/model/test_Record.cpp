@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
 #include "tests/model/ModelTestImages.h"
+#include "tests/support/RecordBytes.h"
 
 using namespace model_test;
 
@@ -78,15 +78,15 @@ void Populate(cIRKetra& m)
 
 Bytes Store(cIRKetra& m)
 {
-    cMemoryArchive archive = cMemoryArchive::Storing("/images/one.ktf");
-    EXPECT_TRUE(m.SerializeImage(archive));
+    test::RecordBytes archive = test::RecordBytes::Storing("/images/one.ktf");
+    EXPECT_TRUE(m.SerializeImage(archive.Archive()));
     return archive.GetBytes();
 }
 
 bool Load(cIRKetra& m, Bytes bytes)
 {
-    cMemoryArchive archive = cMemoryArchive::Loading(std::move(bytes), "/images/two.ktf");
-    return m.SerializeImage(archive);
+    test::RecordBytes archive = test::RecordBytes::Loading(bytes, "/images/two.ktf");
+    return m.SerializeImage(archive.Archive());
 }
 
 // A hand-made record: everything zero but the magic, the version and the fields set here.
@@ -259,9 +259,9 @@ TEST(Record, AFailingClockWritesAnEmptyDate)
 TEST(Record, NothingIsWrittenWithoutAnImage)
 {
     cIRKetra m;
-    cMemoryArchive archive = cMemoryArchive::Storing("/images/none.ktf");
-    EXPECT_FALSE(m.SerializeImage(archive));
-    EXPECT_FALSE(m.StoreRecord(archive));
+    test::RecordBytes archive = test::RecordBytes::Storing("/images/none.ktf");
+    EXPECT_FALSE(m.SerializeImage(archive.Archive()));
+    EXPECT_FALSE(m.StoreRecord(archive.Archive()));
     EXPECT_TRUE(archive.GetBytes().empty());
     EXPECT_EQ(m.m_strFileName, "");
 }
@@ -296,8 +296,8 @@ TEST(Record, BadRecordsAreRefusedAndLeaveTheModelAsItWas)
         EXPECT_EQ(m.m_nMaxAlarm, 3200);
         EXPECT_EQ(m.m_strFileName, "/images/two.ktf");
         EXPECT_EQ(m.BuildRecord(), before);
-        cMemoryArchive archive = cMemoryArchive::Loading(bad);
-        EXPECT_FALSE(m.ReadRecord(archive));
+        test::RecordBytes archive = test::RecordBytes::Loading(bad);
+        EXPECT_FALSE(m.ReadRecord(archive.Archive()));
         EXPECT_FALSE(m.ParseHeader(bad));
         EXPECT_EQ(m.BuildRecord(), before);
     }

@@ -1,9 +1,10 @@
 #include "tools/sample_image/SampleSet.h"
 
 #include "document/ImageFileNames.h"
+#include "document/RecordArchive.h"
 #include "document/SetPicture.h"
-#include "model/cMemoryArchive.h"
 #include "model/cIRKetra.h"
+#include "platform/framework/CArchive.h"
 #include "platform/os/AtomicFile.h"
 #include "tools/sample_image/FaceScene.h"
 
@@ -40,15 +41,13 @@ bool WriteSampleSet(const QString& strFolder, QString* pstrPicture, QString* pst
     image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
 
     const QString strRecord = document::RecordPath(strPicture);
-    cMemoryArchive record = cMemoryArchive::Storing(strRecord.toStdString());
+    fw::CArchive file(fw::CArchive::store, strRecord);
+    document::RecordArchive record(file);
     if (!image.SerializeImage(record)) {
         *pstrError = QStringLiteral("the model wrote no record");
         return false;
     }
-    const std::vector<uint8_t>& bytes = record.GetBytes();
-    if (!fw::WriteFileAtomically(strRecord,
-                                 QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-                                 pstrError))
+    if (!fw::WriteFileAtomically(strRecord, file.Bytes(), pstrError))
         return false;
     const std::optional<QByteArray> picture = document::RenderSetPicture(image, 0);
     if (!picture) {
