@@ -43,16 +43,20 @@ std::optional<int> RunFreshProcessRequest(int argc, char** argv)
 
     const std::array<std::vector<uint16_t>, 2> test = {TestFrame(0), TestFrame(50)};
     // One frame of each kind sets up; then the process streams.
-    for (const std::vector<uint16_t>& frame : test) {
-        if (!job->Run(frame.data())) return 3;
-    }
+    const long firstFaults = MinorFaults();
+    const auto firstStart = std::chrono::steady_clock::now();
+    if (!job->Run(test[0].data())) return 3;
+    const double firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - firstStart).count();
+    const long firstFrameFaults = MinorFaults() - firstFaults;
+    if (!job->Run(test[1].data())) return 3;
     const long faults = MinorFaults();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= frames; ++i) {
         if (!job->Run(test[static_cast<std::size_t>(i % 2)].data())) return 3;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.9g %.9g\n", seconds / frames, static_cast<double>(MinorFaults() - faults) / frames);
+    std::printf("%.9g %.9g %.9g %ld\n", seconds / frames, static_cast<double>(MinorFaults() - faults) / frames,
+                firstSeconds, firstFrameFaults);
     return 0;
 }
 
@@ -87,7 +91,9 @@ std::optional<FrameFigures> RunInFreshProcess(std::string_view job, int frames)
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
 
     FrameFigures figures;
-    if (std::sscanf(answer.c_str(), "%lf %lf", &figures.secondsPerFrame, &figures.faultsPerFrame) != 2) return std::nullopt;
+    if (std::sscanf(answer.c_str(), "%lf %lf %lf %lf", &figures.secondsPerFrame, &figures.faultsPerFrame,
+                    &figures.firstFrameSeconds, &figures.firstFrameFaults) != 4)
+        return std::nullopt;
     return figures;
 }
 

@@ -1,6 +1,6 @@
 // Frames run in a fresh process: the benchmark program starts itself again with a job name, the new
 // process runs one frame of each test frame to set up, then times the next ones and counts their minor
-// page faults.
+// page faults. The first frame, which makes the buffers, is timed and counted on its own.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,8 @@ namespace bench {
 struct FrameFigures {
     double secondsPerFrame = 0;
     double faultsPerFrame = 0;
+    double firstFrameSeconds = 0;
+    double firstFrameFaults = 0;
 };
 
 // Minor page faults of this process so far.

@@ -45,8 +45,9 @@ void BM_Frame(benchmark::State& state, const char* name)
 BENCHMARK_CAPTURE(BM_Frame, model, "model")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
-// The same in a process that ran nothing else; the time is that of one frame.
-void BM_FreshProcessFrame(benchmark::State& state, const char* name)
+// The same in a process that ran nothing else; the time is that of one frame. First: the process's
+// first frame, which makes the buffers; else the frames after the setting up.
+void FreshProcessFrame(benchmark::State& state, const char* name, bool first)
 {
     if (!bench::MakeFrameJob(name)) {
         state.SkipWithError("not built in");
@@ -59,14 +60,28 @@ void BM_FreshProcessFrame(benchmark::State& state, const char* name)
             state.SkipWithError("the fresh process failed");
             break;
         }
-        state.SetIterationTime(figures->secondsPerFrame);
-        faults += figures->faultsPerFrame;
+        state.SetIterationTime(first ? figures->firstFrameSeconds : figures->secondsPerFrame);
+        faults += first ? figures->firstFrameFaults : figures->faultsPerFrame;
     }
     state.counters["faults/frame"] = faults / static_cast<double>(state.iterations());
+}
+
+void BM_FreshProcessFrame(benchmark::State& state, const char* name)
+{
+    FreshProcessFrame(state, name, false);
 }
 BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")
     ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
 BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+
+void BM_FreshProcessFirstFrame(benchmark::State& state, const char* name)
+{
+    FreshProcessFrame(state, name, true);
+}
+BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, model, "model")
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, peer, "peer")
     ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
 
 // The steps of one frame on their own. SetFrame is the time the reader holds the image.
@@ -187,12 +202,18 @@ void PrintComparison(const MedianReporter& reporter)
     };
     line("frame, warm heap", reporter.Find("BM_Frame/model"), peer, 0.30);
     line("frame, fresh process", reporter.Find("BM_FreshProcessFrame/model"), freshPeer, 0.30);
+    if (const MedianReporter::Figures* firstPeer = reporter.Find("BM_FreshProcessFirstFrame/peer")) {
+        if (const MedianReporter::Figures* first = reporter.Find("BM_FreshProcessFirstFrame/model"))
+            std::printf("  %-24s %9.1f us / %9.1f us = %.3f\n", "first frame of a process", first->microseconds,
+                        firstPeer->microseconds, first->microseconds / firstPeer->microseconds);
+    }
     line("Interpolate", reporter.Find("BM_Interpolate"), peer, 0.15);
     line("Render", reporter.Find("BM_Render"), peer, 0.15);
     std::printf("Minor page faults per frame:\n");
-    for (const char* name : {"BM_Frame/model", "BM_FreshProcessFrame/model", "BM_Frame/peer", "BM_FreshProcessFrame/peer"}) {
+    for (const char* name : {"BM_Frame/model", "BM_FreshProcessFrame/model", "BM_FreshProcessFirstFrame/model",
+                             "BM_Frame/peer", "BM_FreshProcessFrame/peer", "BM_FreshProcessFirstFrame/peer"}) {
         if (const MedianReporter::Figures* figures = reporter.Find(name))
-            std::printf("  %-28s %.2f\n", name, figures->faultsPerFrame);
+            std::printf("  %-32s %.2f\n", name, figures->faultsPerFrame);
     }
 }
 
