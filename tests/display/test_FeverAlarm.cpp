@@ -6,6 +6,7 @@
 #include "model/cIRKetra.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 using display::AlarmDifference;
@@ -97,6 +98,9 @@ TEST(FeverAlarm, DifferenceIsRoundedToTenthsInSinglePrecision)
         {46.15, 36.2, 10.0f},
         {46.14, 36.2, 9.9f},
         {36.2, 36.2, 0.0f},
+        // A reading that is not a number gives no difference, and no undefined conversion.
+        {std::numeric_limits<double>::quiet_NaN(), 36.2, 0.0f},
+        {36.2, std::numeric_limits<double>::quiet_NaN(), 0.0f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dMax << " and " << r.dRef);
