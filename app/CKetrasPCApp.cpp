@@ -52,7 +52,7 @@ bool CKetrasPCApp::InitInstance()
     SetRegistryKey(res::settings::kRegistryKey);
     // The program's own resources, for the switches back from a language library.
     m_hExeResources = fw::GetResourceHandle();
-    // The language library of the stored choice, if any.
+    // The language library; start-up always keeps the program's own resources.
     if (!LoadLanguageLibrary())
         return false;
     LoadSettings();

@@ -27,8 +27,7 @@ public:
     void SaveSettings();
 
     // Language library
-    // Start-up's loader: the stored language choice, or the program's own resources when there is
-    // none or its library cannot be used (after the loader's message).
+    // Start-up's loader: always language 0, the program's own resources.
     virtual bool LoadLanguageLibrary();
     // The loader for one language number: 1 to 10 load that library from the program's folder.
     bool LoadLanguageLibraryFor(int nLanguage);

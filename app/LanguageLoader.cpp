@@ -10,12 +10,7 @@
 
 bool CKetrasPCApp::LoadLanguageLibrary()
 {
-    // The stored choice. A library that is missing or refused has been reported by now; the program
-    // then starts in its own English rather than not at all, so the choice can still be changed.
-    const int nStored = GetLanguageSetting();
-    if (LoadLanguageLibraryFor(app::LanguageLibraryOf(nStored) ? nStored : 0))
-        return true;
-    m_hLanguageDll.reset();
+    // Start-up always keeps the program's own resources; the stored choice is not applied.
     return LoadLanguageLibraryFor(0);
 }
 

@@ -64,36 +64,22 @@ TEST_F(LoaderFixture, LanguageZeroAndUnknownNumbersKeepTheProgramsOwnResources)
     EXPECT_TRUE(m_Sink.m_Requests.empty());
 }
 
-TEST_F(LoaderFixture, StartUpsLoaderTakesTheStoredChoiceAndFallsBackToTheProgramsOwn)
+TEST_F(LoaderFixture, StartUpsLoaderKeepsTheProgramsOwnResourcesWhateverIsStored)
 {
     TempDir root;
     m_pApp->SetProfileRoot(QtPath(root.Path()));
     m_pApp->SetRegistryKey(res::settings::kRegistryKey);
-    const struct {
-        int nStored;
-        int nInEffect;
-        const char* tag;
-        const char* message; // or null
-    } cases[] = {
-        {2, 2, "FRENCH", nullptr},
-        {3, 0, "ENGLISH", "Error loading DLL"},              // the library is tagged "FRENCH"
-        {4, 0, "ENGLISH", "Error loading:\nHVX Italian.so"}, // not there
-        {12, 0, "ENGLISH", nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.nStored);
-        m_Sink.m_Requests.clear();
-        ASSERT_TRUE(m_pApp->SetLanguageSetting(c.nStored));
-        EXPECT_TRUE(m_pApp->LoadLanguageLibrary()) << "start-up goes on";
-        EXPECT_EQ(m_pApp->m_nLanguage, c.nInEffect);
-        EXPECT_EQ(m_pApp->m_bUseLanguageDll, c.nInEffect != 0);
-        EXPECT_EQ(m_pApp->LoadResString(1156).toStdString(), c.tag);
-        EXPECT_EQ(m_Sink.m_Requests.size(), c.message != nullptr ? 1u : 0u);
-        if (c.message != nullptr && !m_Sink.m_Requests.empty()) {
-            EXPECT_EQ(m_Sink.m_Requests[0].text.toStdString(), c.message);
-        }
-        EXPECT_EQ(m_pApp->GetLanguageSetting(), c.nStored) << "the choice is kept as stored";
+    for (const int nStored : {1, 2, 3, 4, 8, 12}) {
+        SCOPED_TRACE(nStored);
+        ASSERT_TRUE(m_pApp->SetLanguageSetting(nStored));
+        ASSERT_TRUE(m_pApp->LoadLanguageLibrary());
+        EXPECT_EQ(m_pApp->m_nLanguage, 0);
+        EXPECT_FALSE(m_pApp->m_bUseLanguageDll);
+        EXPECT_EQ(m_pApp->m_hLanguageDll, nullptr);
+        EXPECT_EQ(m_pApp->LoadResString(1156), "ENGLISH");
+        EXPECT_EQ(m_pApp->GetLanguageSetting(), nStored) << "the choice is kept as stored";
     }
+    EXPECT_TRUE(m_Sink.m_Requests.empty());
 }
 
 TEST_F(LoaderFixture, ALibraryInUseServesItsStringsAndLacksThePrograms)
