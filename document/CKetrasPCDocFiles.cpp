@@ -190,17 +190,19 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
         if (fw::CopyFileSafely(strVoiceNoteSource, strVoiceNote, false, &strError) == fw::CopyResult::Failed)
             res::GetAppServices()->ShowWriteFailure(strVoiceNote, strError);
     }
+    // The picture, like the record and the voice note, keeps the case of its extension where it exists.
+    const QString strPicture = document::ExistingCaseVariant(strPathName);
     fw::CopyResult picture = fw::CopyResult::NoSource;
     if (!m_strImagePath.isEmpty()) {
-        picture = fw::CopyFileSafely(document::ExistingCaseVariant(m_strImagePath), strPathName, false, &strError);
+        picture = fw::CopyFileSafely(document::ExistingCaseVariant(m_strImagePath), strPicture, false, &strError);
         if (picture == fw::CopyResult::Failed)
-            res::GetAppServices()->ShowWriteFailure(strPathName, strError);
+            res::GetAppServices()->ShowWriteFailure(strPicture, strError);
     }
     if (picture == fw::CopyResult::NoSource) {
         // No picture to copy (a live image, or a set without one): the image as the pane shows it.
         const std::optional<QByteArray> bytes = document::RenderSetPicture(m_Image, m_nIsothermMode);
-        if (bytes && !fw::WriteFileAtomically(strPathName, *bytes, &strError))
-            res::GetAppServices()->ShowWriteFailure(strPathName, strError);
+        if (bytes && !fw::WriteFileAtomically(strPicture, *bytes, &strError))
+            res::GetAppServices()->ShowWriteFailure(strPicture, strError);
     }
 
     m_strImagePath = strPathName;

@@ -346,18 +346,44 @@ TEST_F(ImageFilesTest, TheVoiceNoteNameInARecordIsNeverAPath)
 
 TEST_F(ImageFilesTest, SavingASetUnderItsOwnNameKeepsPictureAndVoiceNote)
 {
-    CKetrasPCDoc doc;
-    OpenSetA(doc);
-    doc.SetColourMap(4);
-    ASSERT_TRUE(doc.IsModified());
-    doc.OnFileSave();
-    EXPECT_TRUE(m_Dialogs.m_Requests.empty());
-    EXPECT_TRUE(Messages().empty()) << "its own record is replaced without a question";
-    EXPECT_EQ(ReadFile(m_Dir.File("a.bmp")), "PICTURE");
-    EXPECT_EQ(ReadFile(m_Dir.File("a.wav")), "VOICE NOTE");
-    EXPECT_EQ(ReadRecord(m_Dir.File("a.ktf"))->m_nPalette, 4);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(m_Frame.windowTitle(), "a.bmp - " + kCaption);
+    struct Row {
+        const char* folder;
+        const char* record; // the set's three files
+        const char* picture;
+        const char* voiceNote;
+        const char* caption;
+    } rows[] = {
+        {"lower", "a.ktf", "a.bmp", "a.wav", "a.bmp"},
+        {"upper", "UP.KTF", "UP.BMP", "UP.WAV", "UP.bmp"}, // a set made where case does not count
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        const fs::path folder = m_Dir.File(row.folder);
+        fs::create_directory(folder);
+        WriteFile(folder / row.record, MakeRecord(kSceneA, WithVoiceNote(row.voiceNote)));
+        WriteFile(folder / row.picture, "PICTURE");
+        WriteFile(folder / row.voiceNote, "VOICE NOTE");
+        CKetrasPCDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QtPath(folder / row.picture)));
+        doc.SetColourMap(4);
+        ASSERT_TRUE(doc.IsModified());
+        doc.OnFileSave();
+        EXPECT_TRUE(m_Dialogs.m_Requests.empty());
+        EXPECT_TRUE(Messages().empty()) << "its own record is replaced without a question";
+        EXPECT_EQ(ReadFile(folder / row.picture), "PICTURE");
+        EXPECT_EQ(ReadFile(folder / row.voiceNote), "VOICE NOTE");
+        EXPECT_EQ(ReadRecord(folder / row.record)->m_nPalette, 4);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(m_Frame.windowTitle(), QString::fromUtf8(row.caption) + " - " + kCaption);
+        // Its own files were written, no second copy under another case.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected{row.record, row.picture, row.voiceNote};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST_F(ImageFilesTest, AnotherImagesFilesAreReplacedOnlyWhenTheOperatorAgrees)
