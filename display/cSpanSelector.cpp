@@ -78,9 +78,7 @@ void cSpanSelector::AttachImage(cIRKetra* pImage)
             int32_t nLow = m_pImage->GetSecondSpanLow();
             int32_t nHigh = m_pImage->GetSecondSpanHigh();
             if (nLow == 0 && nHigh == 0)
-                m_pImage->GetRobustRange(nLow, nHigh);
-            if (nLow == 0 && nHigh == 0)
-                m_pImage->GetRange(nLow, nHigh);
+                m_pImage->GetAutoSpan(nLow, nHigh);
             m_pDoc->SetSpan(nLow, nHigh);
             m_pDoc->ReapplySpan();
         }

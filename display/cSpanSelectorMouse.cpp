@@ -258,9 +258,7 @@ int cSpanSelector::OnLButtonDblClk(uint32_t /*nFlags*/, int /*x*/, int /*y*/)
         return 1;
     int32_t nLow = 0;
     int32_t nHigh = 0;
-    m_pImage->GetRobustRange(nLow, nHigh);
-    if (nLow == 0 && nHigh == 0)
-        m_pImage->GetRange(nLow, nHigh);
+    m_pImage->GetAutoSpan(nLow, nHigh);
     m_pDoc->SetSpan(nLow, nHigh);
     m_bRereadRange = 1;
     return 1;

@@ -83,9 +83,7 @@ void CKetrasPCDoc::OnToolsSingleAutoSpan()
         return;
     int32_t nLow = 0;
     int32_t nHigh = 0;
-    m_Image.GetRobustRange(nLow, nHigh);
-    if (nLow == 0 && nHigh == 0)
-        m_Image.GetRange(nLow, nHigh);
+    m_Image.GetAutoSpan(nLow, nHigh);
     SetSpan(nLow, nHigh);
     m_pDisplays->RereadSpanRange();
     UpdateAllViews(nullptr, HINT_ALL);

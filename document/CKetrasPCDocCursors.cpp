@@ -166,9 +166,7 @@ void CKetrasPCDoc::RefreshFromImage()
     if (m_bContAutoSpan) {
         int32_t nLow = 0;
         int32_t nHigh = 0;
-        m_Image.GetRobustRange(nLow, nHigh);
-        if (nLow == 0 && nHigh == 0)
-            m_Image.GetRange(nLow, nHigh);
+        m_Image.GetAutoSpan(nLow, nHigh);
         SetSpan(nLow, nHigh);
     }
     UpdateAllViews(nullptr, HINT_ALL);

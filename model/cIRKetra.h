@@ -113,6 +113,8 @@ public:
     // Spans from the histogram of the raw image, widened to at least 50; untouched without an image.
     void GetRange(int32_t& nLow, int32_t& nHigh) const;
     void GetRobustRange(int32_t& nLow, int32_t& nHigh) const;
+    // The automatic span: the robust range, or the plain one where no value occurs often enough.
+    void GetAutoSpan(int32_t& nLow, int32_t& nHigh) const;
     void SetAutoIsotherms(bool bForce);
 
     // Upsamples the raw image by a factor of 1 to 8; false when refused.

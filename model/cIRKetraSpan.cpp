@@ -50,6 +50,13 @@ void cIRKetra::GetRangeLocked(int32_t& nLow, int32_t& nHigh) const
     nHigh = hi;
 }
 
+void cIRKetra::GetAutoSpan(int32_t& nLow, int32_t& nHigh) const
+{
+    GetRobustRange(nLow, nHigh);
+    if (nLow == 0 && nHigh == 0)
+        GetRange(nLow, nHigh);
+}
+
 void cIRKetra::GetRobustRange(int32_t& nLow, int32_t& nHigh) const
 {
     std::lock_guard lock(m_mutex);

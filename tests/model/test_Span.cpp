@@ -53,6 +53,12 @@ TEST(Span, RangesFromTheHistogram)
         model.GetRobustRange(lo, hi);
         EXPECT_EQ(lo, c.robustLo);
         EXPECT_EQ(hi, c.robustHi);
+        // The automatic span falls back to the plain range only where the robust one is empty.
+        const bool bRobustEmpty = c.robustLo == 0 && c.robustHi == 0;
+        lo = hi = -1;
+        model.GetAutoSpan(lo, hi);
+        EXPECT_EQ(lo, bRobustEmpty ? c.lo : c.robustLo);
+        EXPECT_EQ(hi, bRobustEmpty ? c.hi : c.robustHi);
     }
 }
 
@@ -76,6 +82,7 @@ TEST(Span, WithoutAnImageTheOutputsAreUntouched)
     int32_t lo = 123, hi = 456;
     model.GetRange(lo, hi);
     model.GetRobustRange(lo, hi);
+    model.GetAutoSpan(lo, hi);
     EXPECT_EQ(lo, 123);
     EXPECT_EQ(hi, 456);
     model.SetAutoIsotherms(true);
