@@ -42,8 +42,6 @@ bool CDialog::Create()
     if (m_bCreated)
         return true;
     m_bCreated = true;
-    const char* pszCaption = GetTemplate().caption;
-    setWindowTitle(QString::fromUtf8(pszCaption != nullptr ? pszCaption : ""));
     BuildControls(this);
     const bool bResult = OnInitDialog();
     ChooseDefaultButton();

@@ -15,8 +15,6 @@ bool CPropertyPage::Create()
     if (m_bCreated)
         return true;
     m_bCreated = true;
-    const char* pszCaption = GetTemplate().caption;
-    setWindowTitle(QString::fromUtf8(pszCaption != nullptr ? pszCaption : ""));
     BuildControls(this);
     return OnInitDialog();
 }

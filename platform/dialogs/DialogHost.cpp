@@ -175,6 +175,7 @@ int DialogHost::SendDeltaPos(int nID, int iDelta)
 
 void DialogHost::BuildControls(QWidget* pHost)
 {
+    pHost->setWindowTitle(QString::fromUtf8(m_Template.caption != nullptr ? m_Template.caption : ""));
     m_pHost = pHost;
     m_Built = BuildDialog(m_Template, pHost);
     ConnectNotifications();

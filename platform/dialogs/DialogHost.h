@@ -92,7 +92,8 @@ protected:
         MapDeltaPos(nID, [self, fn](const NMUPDOWN& nm, int* pResult) { (self->*fn)(nm, pResult); });
     }
 
-    // Makes the template's controls on the host widget and connects their notifications. Lost focus
+    // Titles the host widget with the template's caption, makes the template's controls on it and
+    // connects their notifications. Lost focus
     // is reported after the focus has moved (posted), and not when it went to a menu or a popup.
     void BuildControls(QWidget* pHost);
 
