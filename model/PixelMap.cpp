@@ -16,21 +16,34 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "colours are stored as little-endian words");
 
+// The values of a row from its current one on; Unit: the step is 1, known when compiling.
+template <bool Unit>
+class ValueRow {
+public:
+    ValueRow(const int32_t* first, std::ptrdiff_t step) : m_value(first), m_step(step) {}
+
+    int32_t operator[](std::ptrdiff_t k) const { return m_value[Unit ? k : k * m_step]; }
+    void Advance(std::ptrdiff_t k) { m_value += Unit ? k : k * m_step; }
+
+private:
+    const int32_t* m_value;
+    std::ptrdiff_t m_step;
+};
+
 // Four pixels go out as one eight-byte and one four-byte store.
-void MapFourAtATime(std::span<const int32_t> values, const uint32_t* colourOfValue, uint8_t* out)
+template <bool Unit>
+void MapFourAtATime(ValueRow<Unit> values, std::size_t count, const uint32_t* colourOfValue, uint8_t* out)
 {
     auto colour = [colourOfValue](int32_t v) -> uint64_t { return colourOfValue[v]; };
-    std::size_t i = 0;
-    for (; i + 4 <= values.size(); i += 4, out += 12) {
-        const uint64_t c0 = colour(values[i]), c1 = colour(values[i + 1]), c2 = colour(values[i + 2]),
-                       c3 = colour(values[i + 3]);
+    for (; count >= 4; count -= 4, values.Advance(4), out += 12) {
+        const uint64_t c0 = colour(values[0]), c1 = colour(values[1]), c2 = colour(values[2]), c3 = colour(values[3]);
         const uint64_t first = c0 | c1 << 24 | c2 << 48;
         const uint32_t last = static_cast<uint32_t>(c2 >> 16 | c3 << 8);
         std::memcpy(out, &first, sizeof first);
         std::memcpy(out + 8, &last, sizeof last);
     }
-    for (; i < values.size(); ++i, out += 3) {
-        const uint64_t c = colour(values[i]);
+    for (; count > 0; --count, values.Advance(1), out += 3) {
+        const uint64_t c = colour(values[0]);
         out[0] = static_cast<uint8_t>(c);
         out[1] = static_cast<uint8_t>(c >> 8);
         out[2] = static_cast<uint8_t>(c >> 16);
@@ -38,18 +51,21 @@ void MapFourAtATime(std::span<const int32_t> values, const uint32_t* colourOfVal
 }
 
 #ifdef KETRA_AVX2_PIXELS
-// The colours of four values, one to a lane.
-[[gnu::target("avx2")]] inline __m128i FourColours(const int32_t* v, const uint32_t* colourOfValue)
+// The colours of values k to k + 3, one to a lane.
+template <bool Unit>
+[[gnu::target("avx2")]] inline __m128i FourColours(const ValueRow<Unit>& values, std::ptrdiff_t k,
+                                                   const uint32_t* colourOfValue)
 {
     auto colour = [colourOfValue](int32_t value) { return static_cast<int>(colourOfValue[value]); };
-    __m128i colours = _mm_cvtsi32_si128(colour(v[0]));
-    colours = _mm_insert_epi32(colours, colour(v[1]), 1);
-    colours = _mm_insert_epi32(colours, colour(v[2]), 2);
-    return _mm_insert_epi32(colours, colour(v[3]), 3);
+    __m128i colours = _mm_cvtsi32_si128(colour(values[k]));
+    colours = _mm_insert_epi32(colours, colour(values[k + 1]), 1);
+    colours = _mm_insert_epi32(colours, colour(values[k + 2]), 2);
+    return _mm_insert_epi32(colours, colour(values[k + 3]), 3);
 }
 
 // Eight colours in a register; each half closes its four up to twelve bytes, the halves join to 24.
-[[gnu::target("avx2")]] void MapEightAtATime(std::span<const int32_t> values, const uint32_t* colourOfValue,
+template <bool Unit>
+[[gnu::target("avx2")]] void MapEightAtATime(ValueRow<Unit> values, std::size_t count, const uint32_t* colourOfValue,
                                              uint8_t* out)
 {
     const __m256i close = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
@@ -57,26 +73,33 @@ void MapFourAtATime(std::span<const int32_t> values, const uint32_t* colourOfVal
     const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
     // Each store writes 32 bytes, 8 past its pixels, which the next store or the rest writes again:
     // eleven pixels left hold the 32.
-    const std::size_t count = values.size() < 11 ? 0 : (values.size() - 11) / 8 + 1;  // registers
-    const int32_t* v = values.data();
-    for (const int32_t* const end = v + 8 * count; v != end; v += 8, out += 24) {
-        const __m256i colours = _mm256_inserti128_si256(_mm256_castsi128_si256(FourColours(v, colourOfValue)),
-                                                        FourColours(v + 4, colourOfValue), 1);
+    const std::size_t registers = count < 11 ? 0 : (count - 11) / 8 + 1;
+    for (std::size_t i = 0; i < registers; ++i, values.Advance(8), out += 24) {
+        const __m256i colours = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(FourColours(values, 0, colourOfValue)), FourColours(values, 4, colourOfValue), 1);
         const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(colours, close), join);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
     }
-    MapFourAtATime(values.subspan(8 * count), colourOfValue, out);
+    MapFourAtATime(values, count - 8 * registers, colourOfValue, out);
 }
 #endif
 
-}  // namespace
-
-void MapToPixels(std::span<const int32_t> values, const uint32_t* colourOfValue, uint8_t* out)
+template <bool Unit>
+void MapRow(ValueRow<Unit> values, std::size_t count, const uint32_t* colourOfValue, uint8_t* out)
 {
 #ifdef KETRA_AVX2_PIXELS
-    if (__builtin_cpu_supports("avx2")) return MapEightAtATime(values, colourOfValue, out);
+    if (__builtin_cpu_supports("avx2")) return MapEightAtATime(values, count, colourOfValue, out);
 #endif
-    MapFourAtATime(values, colourOfValue, out);
+    MapFourAtATime(values, count, colourOfValue, out);
+}
+
+}  // namespace
+
+void MapToPixels(const int32_t* first, std::ptrdiff_t step, std::size_t count, const uint32_t* colourOfValue,
+                 uint8_t* out)
+{
+    if (step == 1) return MapRow(ValueRow<true>(first, 1), count, colourOfValue, out);
+    MapRow(ValueRow<false>(first, step), count, colourOfValue, out);
 }
 
 }  // namespace model

@@ -152,17 +152,15 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     const std::ptrdiff_t sh = h;
     const int32_t zero = 0;
     auto turnRows = [&](std::size_t rowLength, std::size_t rows, auto rowStart, std::ptrdiff_t step) {
-        std::array<int32_t, kDisplaySize> row;
         for (std::size_t r = 0; r < rows; ++r) {
-            const int32_t* value = rowStart(static_cast<std::ptrdiff_t>(r));
-            for (std::size_t c = 0; c < rowLength; ++c, value += step) row[c] = *value;
-            model::MapToPixels(std::span<const int32_t>(row.data(), rowLength), colourOfValue, pixels.data() + r * rowLength * 3);
+            model::MapToPixels(rowStart(static_cast<std::ptrdiff_t>(r)), step, rowLength, colourOfValue,
+                               pixels.data() + r * rowLength * 3);
         }
     };
     const std::size_t width = static_cast<std::size_t>(w);
     const std::size_t height = static_cast<std::size_t>(h);
     switch (m_nOrientation) {
-    case 0: model::MapToPixels(std::span<const int32_t>(source, count), colourOfValue, pixels.data()); break;
+    case 0: model::MapToPixels(source, 1, count, colourOfValue, pixels.data()); break;
     case 1: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sw - 1 - r); }, sw); break;
     case 2: turnRows(width, height, [&](std::ptrdiff_t r) { return source + (sh - 1 - r) * sw + sw - 1; }, -1); break;
     case 3: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sh - 1) * sw + r; }, -sw); break;
