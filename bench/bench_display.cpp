@@ -11,9 +11,7 @@
 #include "model/ImageGeometry.h"
 #include "platform/gdi/CDC.h"
 
-#include <QApplication>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -75,16 +73,3 @@ void BM_ImagePaneNewFrame(benchmark::State& state)
 BENCHMARK(BM_ImagePaneNewFrame)->Args({376, 376})->Args({1200, 900})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Text needs the application's fonts; no screen is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

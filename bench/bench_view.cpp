@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -64,15 +63,3 @@ BENCHMARK(BM_WindowRepaintForANewFrame)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
