@@ -77,6 +77,22 @@ uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_
     }
 }
 
+// A span end in the display unit, as Celsius.
+float SpanEndCelsius(const cIRKetra& image, uint16_t nRaw)
+{
+    return image.DisplayToCelsius(image.RawToDisplayTemp(nRaw, 2.0f, true));
+}
+
+// A typed span end in Celsius as the raw value the span keeps: the field shows the span with the
+// correction added, the span itself is kept without it.
+int32_t SpanEndRaw(const cIRKetra& image, float c)
+{
+    int32_t nRaw = CelsiusToRaw(c);
+    if (image.m_nTempCorrection != 0)
+        nRaw -= image.m_nTempCorrection - kNoCorrection;
+    return nRaw;
+}
+
 } // namespace
 
 void cDisplayControlDlg::ShowRangeMessage(uint32_t nID, int nFocusID)
@@ -165,7 +181,7 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
     if (!(c >= -273.0f && c <= 1000.0f)) {
         nRefusal = IDS_TEMP_OUT_OF_RANGE;
     } else {
-        const float other = image.DisplayToCelsius(image.RawToDisplayTemp(image.m_nSpanLow, 2.0f, true));
+        const float other = SpanEndCelsius(image, image.m_nSpanLow);
         if (!(other < c))
             nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
     }
@@ -176,11 +192,7 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
         m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
         return;
     }
-    // The field shows the span with the correction added; the span itself is kept without it.
-    int32_t nRaw = CelsiusToRaw(c);
-    if (image.m_nTempCorrection != 0)
-        nRaw -= image.m_nTempCorrection - kNoCorrection;
-    m_pDoc->SetSpanMaxTemp(image.m_nSpanLow, nRaw);
+    m_pDoc->SetSpanMaxTemp(image.m_nSpanLow, SpanEndRaw(image, c));
     m_pDoc->ReapplySpan();
 }
 
@@ -195,7 +207,7 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
     if (!(c >= -273.0f && c <= 1000.0f)) {
         nRefusal = IDS_TEMP_OUT_OF_RANGE;
     } else {
-        const float other = image.DisplayToCelsius(image.RawToDisplayTemp(image.m_nSpanHigh, 2.0f, true));
+        const float other = SpanEndCelsius(image, image.m_nSpanHigh);
         if (!(c < other))
             nRefusal = IDS_MIN_SPAN_BELOW_MAX;
     }
@@ -205,10 +217,7 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
         m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
         return;
     }
-    int32_t nRaw = CelsiusToRaw(c);
-    if (image.m_nTempCorrection != 0)
-        nRaw -= image.m_nTempCorrection - kNoCorrection;
-    m_pDoc->SetSpanMinTemp(nRaw, image.m_nSpanHigh);
+    m_pDoc->SetSpanMinTemp(SpanEndRaw(image, c), image.m_nSpanHigh);
     m_pDoc->ReapplySpan();
 }
 
