@@ -186,7 +186,7 @@ TEST_F(StartupFixture, TheProgramsMainWindowShowsMenu182AndTheDocumentsCaption)
     QAction* pExit = pFile->actions().at(2);
     EXPECT_EQ(fw::CommandIdOf(pExit), fw::ID_APP_EXIT);
     EXPECT_TRUE(pExit->isEnabled());
-    EXPECT_FALSE(pFile->actions().at(0)->isEnabled()) << "Excel Output has no handler yet";
+    EXPECT_FALSE(pFile->actions().at(0)->isEnabled()) << "Excel Output needs an image";
     QMenu* pView = pFrame->menuBar()->actions().at(2)->menu();
     emit pView->aboutToShow();
     EXPECT_TRUE(pView->actions().at(0)->isChecked()) << "the status bar is shown";
