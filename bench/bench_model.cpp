@@ -21,7 +21,10 @@ using bench::kSpanHigh;
 using bench::kSpanLow;
 using bench::TestFrame;
 
-constexpr int kRepetitions = 5;
+// Many short repetitions, taking turns with the library's: the load of a shared machine changes
+// within seconds, and the medians of many turns see the same machine.
+constexpr int kRepetitions = 25;
+constexpr double kMinSeconds = 0.05;
 // Frames each fresh process times after its first.
 constexpr int kFreshFrames = 200;
 
@@ -42,8 +45,8 @@ void BM_Frame(benchmark::State& state, const char* name)
     }
     state.counters["faults/frame"] = static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_Frame, model, "model")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK_CAPTURE(BM_Frame, model, "model")->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // The same in a process that ran nothing else; the time is that of one frame. First: the process's
 // first frame, which makes the buffers; else the frames after the setting up.
@@ -71,18 +74,18 @@ void BM_FreshProcessFrame(benchmark::State& state, const char* name)
     FreshProcessFrame(state, name, false);
 }
 BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_FreshProcessFirstFrame(benchmark::State& state, const char* name)
 {
     FreshProcessFrame(state, name, true);
 }
 BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, model, "model")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, peer, "peer")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions);
+    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // The steps of one frame on their own. SetFrame is the time the reader holds the image.
 void BM_SetFrame(benchmark::State& state)
@@ -95,7 +98,7 @@ void BM_SetFrame(benchmark::State& state)
         if (model.SetFrame(frames[i++ % 2].data()) != 1) state.SkipWithError("frame refused");
     }
 }
-BENCHMARK(BM_SetFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_SetFrame)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_Interpolate(benchmark::State& state)
 {
@@ -104,7 +107,7 @@ void BM_Interpolate(benchmark::State& state)
     model.SetFrame(frame.data());
     for (auto _ : state) benchmark::DoNotOptimize(model.Interpolate(kImageWidth, kImageHeight, 8));
 }
-BENCHMARK(BM_Interpolate)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_Interpolate)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_Render(benchmark::State& state)
 {
@@ -119,7 +122,7 @@ void BM_Render(benchmark::State& state)
         benchmark::DoNotOptimize(pixels.data());
     }
 }
-BENCHMARK(BM_Render)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_Render)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_BuildRecord(benchmark::State& state)
 {

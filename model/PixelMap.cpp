@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstring>
 
-// Processors with AVX2 look up eight pixels into one register. (KETRA_BASELINE_LANES leaves that
-// out, so a test build checks the other path on any processor.)
+// Processors with AVX2 map eight pixels a step through vector registers. (KETRA_BASELINE_LANES
+// leaves that out, so a test build checks the other path on any processor.)
 #if defined(__x86_64__) && !defined(KETRA_BASELINE_LANES)
 #define KETRA_AVX2_PIXELS 1
 #include <immintrin.h>
@@ -23,6 +23,14 @@ public:
     ValueRow(const int32_t* first, std::ptrdiff_t step) : m_value(first), m_step(step) {}
 
     int32_t operator[](std::ptrdiff_t k) const { return m_value[Unit ? k : k * m_step]; }
+    // Values k and k + 1 of a row of memory by one eight-byte load: the first in the low half.
+    int64_t Pair(std::ptrdiff_t k) const
+    {
+        static_assert(Unit, "only a row of memory holds its values side by side");
+        int64_t pair;
+        std::memcpy(&pair, m_value + k, sizeof pair);
+        return pair;
+    }
     void Advance(std::ptrdiff_t k) { m_value += Unit ? k : k * m_step; }
 
 private:
@@ -57,30 +65,38 @@ template <bool Unit>
                                                    const uint32_t* colourOfValue)
 {
     auto colour = [colourOfValue](int32_t value) { return static_cast<int>(colourOfValue[value]); };
-    __m128i colours = _mm_cvtsi32_si128(colour(values[k]));
-    colours = _mm_insert_epi32(colours, colour(values[k + 1]), 1);
-    colours = _mm_insert_epi32(colours, colour(values[k + 2]), 2);
-    return _mm_insert_epi32(colours, colour(values[k + 3]), 3);
+    int32_t v0, v1, v2, v3;
+    if constexpr (Unit) {
+        // Two loads instead of four: loads are what this loop waits on. The halves keep their sign.
+        const int64_t first = values.Pair(k), second = values.Pair(k + 2);
+        v0 = static_cast<int32_t>(first);
+        v1 = static_cast<int32_t>(first >> 32);
+        v2 = static_cast<int32_t>(second);
+        v3 = static_cast<int32_t>(second >> 32);
+    } else {
+        v0 = values[k], v1 = values[k + 1], v2 = values[k + 2], v3 = values[k + 3];
+    }
+    __m128i colours = _mm_cvtsi32_si128(colour(v0));
+    colours = _mm_insert_epi32(colours, colour(v1), 1);
+    colours = _mm_insert_epi32(colours, colour(v2), 2);
+    return _mm_insert_epi32(colours, colour(v3), 3);
 }
 
-// Eight colours in a register; each half closes its four up to twelve bytes, the halves join to 24.
+// Eight pixels as two registers of four colours, each closed up to twelve bytes and stored as 16:
+// a store's last four bytes are written again by the next store or the rest, so ten pixels left
+// hold the second store. (Two 16-byte stores need fewer shuffles than joining one 32-byte store.)
 template <bool Unit>
 [[gnu::target("avx2")]] void MapEightAtATime(ValueRow<Unit> values, std::size_t count, const uint32_t* colourOfValue,
                                              uint8_t* out)
 {
-    const __m256i close = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,  //
-                                           0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
-    // Each store writes 32 bytes, 8 past its pixels, which the next store or the rest writes again:
-    // eleven pixels left hold the 32.
-    const std::size_t registers = count < 11 ? 0 : (count - 11) / 8 + 1;
-    for (std::size_t i = 0; i < registers; ++i, values.Advance(8), out += 24) {
-        const __m256i colours = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(FourColours(values, 0, colourOfValue)), FourColours(values, 4, colourOfValue), 1);
-        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(colours, close), join);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+    const __m128i close = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    for (; count >= 10; count -= 8, values.Advance(8), out += 24) {
+        const __m128i first = FourColours(values, 0, colourOfValue);
+        const __m128i second = FourColours(values, 4, colourOfValue);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(first, close));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_shuffle_epi8(second, close));
     }
-    MapFourAtATime(values, count - 8 * registers, colourOfValue, out);
+    MapFourAtATime(values, count, colourOfValue, out);
 }
 #endif
 
