@@ -21,12 +21,29 @@ using bench::kSpanHigh;
 using bench::kSpanLow;
 using bench::TestFrame;
 
-// Many short repetitions, taking turns with the library's: the load of a shared machine changes
-// within seconds, and the medians of many turns see the same machine.
-constexpr int kRepetitions = 25;
-constexpr double kMinSeconds = 0.05;
 // Frames each fresh process times after its first.
 constexpr int kFreshFrames = 200;
+
+// Every case runs many short repetitions, taking turns with the library's: the load of a shared
+// machine changes within seconds, and the medians of many turns see the same machine.
+void Turns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMicrosecond)->Repetitions(25)->ReportAggregatesOnly(true);
+}
+
+// A repetition in this process runs for 0.05 s.
+void ShortTurns(benchmark::internal::Benchmark* benchmark)
+{
+    Turns(benchmark);
+    benchmark->MinTime(0.05);
+}
+
+// A repetition of fresh processes starts three of them and takes the time each reports.
+void FreshProcessTurns(benchmark::internal::Benchmark* benchmark)
+{
+    Turns(benchmark);
+    benchmark->UseManualTime()->Iterations(3);
+}
 
 // Frame after frame of a job, with a heap warmed by everything the program ran before.
 void BM_Frame(benchmark::State& state, const char* name)
@@ -45,8 +62,8 @@ void BM_Frame(benchmark::State& state, const char* name)
     }
     state.counters["faults/frame"] = static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_Frame, model, "model")->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Frame, model, "model")->Apply(ShortTurns);
+BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Apply(ShortTurns);
 
 // The same in a process that ran nothing else; the time is that of one frame. First: the process's
 // first frame, which makes the buffers; else the frames after the setting up.
@@ -73,19 +90,15 @@ void BM_FreshProcessFrame(benchmark::State& state, const char* name)
 {
     FreshProcessFrame(state, name, false);
 }
-BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_FreshProcessFrame, model, "model")->Apply(FreshProcessTurns);
+BENCHMARK_CAPTURE(BM_FreshProcessFrame, peer, "peer")->Apply(FreshProcessTurns);
 
 void BM_FreshProcessFirstFrame(benchmark::State& state, const char* name)
 {
     FreshProcessFrame(state, name, true);
 }
-BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, model, "model")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, peer, "peer")
-    ->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, model, "model")->Apply(FreshProcessTurns);
+BENCHMARK_CAPTURE(BM_FreshProcessFirstFrame, peer, "peer")->Apply(FreshProcessTurns);
 
 // The steps of one frame on their own. SetFrame is the time the reader holds the image.
 void BM_SetFrame(benchmark::State& state)
@@ -98,7 +111,7 @@ void BM_SetFrame(benchmark::State& state)
         if (model.SetFrame(frames[i++ % 2].data()) != 1) state.SkipWithError("frame refused");
     }
 }
-BENCHMARK(BM_SetFrame)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetFrame)->Apply(ShortTurns);
 
 void BM_Interpolate(benchmark::State& state)
 {
@@ -107,7 +120,7 @@ void BM_Interpolate(benchmark::State& state)
     model.SetFrame(frame.data());
     for (auto _ : state) benchmark::DoNotOptimize(model.Interpolate(kImageWidth, kImageHeight, 8));
 }
-BENCHMARK(BM_Interpolate)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Interpolate)->Apply(ShortTurns);
 
 void BM_Render(benchmark::State& state)
 {
@@ -122,7 +135,7 @@ void BM_Render(benchmark::State& state)
         benchmark::DoNotOptimize(pixels.data());
     }
 }
-BENCHMARK(BM_Render)->Unit(benchmark::kMicrosecond)->MinTime(kMinSeconds)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render)->Apply(ShortTurns);
 
 void BM_BuildRecord(benchmark::State& state)
 {
