@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 TEST(SampleImage, TheDocumentOpensTheSampleAndFindsTheFeverSpot)
 {
@@ -29,4 +30,29 @@ TEST(SampleImage, TheDocumentOpensTheSampleAndFindsTheFeverSpot)
     EXPECT_NEAR(doc.m_Image.TempAt(hotCold.nHotX, hotCold.nHotY, 1.0f), sample::kFeverCelsius, 0.05);
     EXPECT_EQ(doc.GetCursor(CKetrasPCDoc::kMaxTempCursor)->x, sample::kFeverX);
     EXPECT_TRUE(app.sink.m_Requests.empty());
+}
+
+TEST(SampleImage, AFailureNamesTheFolderOrFileItHappenedTo)
+{
+    test::TestApp app;
+    // A folder that cannot be made: its parent is a file.
+    const std::filesystem::path blocker = app.root.File("blocker");
+    std::ofstream(blocker) << "x";
+    // A record that cannot be written: a folder holds its name.
+    const std::filesystem::path taken = app.root.File("taken");
+    std::filesystem::create_directories(taken / "face.ktf");
+    const struct {
+        QString strFolder;
+        QString strNamed;
+    } cases[] = {
+        {QtPath(blocker / "samples"), QtPath(blocker / "samples")},
+        {QtPath(taken), QtPath(taken / "face.ktf")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strFolder.toStdString());
+        QString strPicture;
+        QString strError;
+        EXPECT_FALSE(sample::WriteSampleSet(c.strFolder, &strPicture, &strError));
+        EXPECT_TRUE(strError.startsWith(c.strNamed + ": ")) << strError.toStdString();
+    }
 }

@@ -15,19 +15,18 @@ namespace sample {
 
 bool WriteSampleSet(const QString& strFolder, QString* pstrPicture, QString* pstrError)
 {
-    if (!QDir().mkpath(strFolder)) {
-        *pstrError = QStringLiteral("cannot make the folder");
+    // A failure names the folder or file it happened to.
+    auto fail = [pstrError](const QString& strPath, const QString& strReason) {
+        *pstrError = strPath + QStringLiteral(": ") + strReason;
         return false;
-    }
+    };
+    if (!QDir().mkpath(strFolder)) return fail(strFolder, QStringLiteral("cannot make the folder"));
     const QString strPicture = QDir(strFolder).absoluteFilePath(QStringLiteral("face.bmp"));
     *pstrPicture = strPicture;
 
     cIRKetra image;
     const std::vector<uint16_t> scene = MakeFaceScene();
-    if (image.SetFrame(scene.data()) != 1) {
-        *pstrError = QStringLiteral("the model refused the scene");
-        return false;
-    }
+    if (image.SetFrame(scene.data()) != 1) return fail(strPicture, QStringLiteral("the model refused the scene"));
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -37,24 +36,19 @@ bool WriteSampleSet(const QString& strFolder, QString* pstrPicture, QString* pst
     image.m_szComment = "Sample image: a face with a fever spot at the inner corner of an eye";
     int32_t nLow = 0;
     int32_t nHigh = 0;
-    image.GetRobustRange(nLow, nHigh);
+    image.GetAutoSpan(nLow, nHigh);
     image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
 
     const QString strRecord = document::RecordPath(strPicture);
     fw::CArchive file(fw::CArchive::store, strRecord);
     document::RecordArchive record(file);
-    if (!image.SerializeImage(record)) {
-        *pstrError = QStringLiteral("the model wrote no record");
-        return false;
-    }
-    if (!fw::WriteFileAtomically(strRecord, file.Bytes(), pstrError))
-        return false;
+    if (!image.SerializeImage(record)) return fail(strRecord, QStringLiteral("the model wrote no record"));
+    QString strReason;
+    if (!fw::WriteFileAtomically(strRecord, file.Bytes(), &strReason)) return fail(strRecord, strReason);
     const std::optional<QByteArray> picture = document::RenderSetPicture(image, 0);
-    if (!picture) {
-        *pstrError = QStringLiteral("the model rendered no picture");
-        return false;
-    }
-    return fw::WriteFileAtomically(strPicture, *picture, pstrError);
+    if (!picture) return fail(strPicture, QStringLiteral("the model rendered no picture"));
+    if (!fw::WriteFileAtomically(strPicture, *picture, &strReason)) return fail(strPicture, strReason);
+    return true;
 }
 
 } // namespace sample

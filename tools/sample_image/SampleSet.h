@@ -6,8 +6,8 @@
 
 namespace sample {
 
-// Makes the folder when it is missing. False, with the reason in *pstrError, when a file cannot be
-// written. Returns the picture's path in *pstrPicture.
+// Makes the folder when it is missing. False, with the folder or file and the reason in *pstrError,
+// when it cannot be made or a file cannot be written. Returns the picture's path in *pstrPicture.
 bool WriteSampleSet(const QString& strFolder, QString* pstrPicture, QString* pstrError);
 
 } // namespace sample

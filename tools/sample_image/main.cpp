@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QString strPicture;
     QString strError;
     if (!sample::WriteSampleSet(arguments[1], &strPicture, &strError)) {
-        std::fprintf(stderr, "ketra-sample-image: %s: %s\n", qPrintable(strPicture), qPrintable(strError));
+        std::fprintf(stderr, "ketra-sample-image: %s\n", qPrintable(strError));
         return 1;
     }
     std::printf("%s\n", qPrintable(strPicture));
