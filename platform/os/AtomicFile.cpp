@@ -46,16 +46,23 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
     const QFileInfo info(strPath);
     const std::string target = QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath)
                                    .toStdString();
-    const auto fail = [pstrError](int nError) {
+    const auto failWith = [pstrError](const QString& strWhy) {
         if (pstrError != nullptr)
-            *pstrError = ErrorText(nError);
+            *pstrError = strWhy;
         return false;
     };
+    const auto fail = [&failWith](int nError) { return failWith(ErrorText(nError)); };
 
+    // Only a regular file the program may write is replaced, as opening it for writing would: the
+    // rename alone would also replace a read-only file, a FIFO or a device.
     struct stat old {};
     const bool bReplaces = ::stat(target.c_str(), &old) == 0;
     if (bReplaces && S_ISDIR(old.st_mode))
         return fail(EISDIR);
+    if (bReplaces && !S_ISREG(old.st_mode))
+        return failWith(QStringLiteral("not a regular file"));
+    if (bReplaces && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return fail(errno);
 
     // The temporary file lies beside the target, so the rename stays on one file system.
     const size_t nSlash = target.rfind('/');

@@ -8,7 +8,8 @@
 
 namespace fw {
 
-// False when the file could not be written (the target is then unchanged); *pstrError says why.
+// False when the file could not be written (the target is then unchanged); *pstrError says why. An
+// existing target must be a regular file the program may write.
 bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError = nullptr);
 
 } // namespace fw

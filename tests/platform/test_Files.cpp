@@ -1,6 +1,7 @@
 // The atomic file writer and the safe file copy, on real files in a temporary folder.
 #include "platform/os/AtomicFile.h"
 #include "platform/os/FileCopy.h"
+#include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
@@ -94,9 +95,23 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_FALSE(strError.isEmpty());
     EXPECT_TRUE(fs::is_directory(dir.File("folder")));
 
+    // Neither a file the program may not write nor a FIFO is replaced.
+    fs::permissions(dir.Path(), fs::perms::all);
+    WriteFile(dir.File("locked.ktf"), old);
+    fs::permissions(dir.File("locked.ktf"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(AsOrdinaryUser([&] { return !writeTo(dir.File("locked.ktf")) && !strError.isEmpty(); }))
+        << "a read-only file";
+    EXPECT_EQ(ReadFile(dir.File("locked.ktf")), old);
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0666), 0);
+    strError.clear();
+    EXPECT_FALSE(writeTo(dir.File("pipe"))) << "a FIFO as the target";
+    EXPECT_EQ(strError, "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+
     std::vector<std::string> names = FolderNames(dir.Path());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"folder", "old.ktf", "plain"})) << "no temporary file is left";
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "locked.ktf", "old.ktf", "pipe", "plain"}))
+        << "no temporary file is left";
 }
 
 TEST(FileCopy, CopiesOnlyWhatItMayAndNeverAFileOntoItself)
