@@ -30,15 +30,21 @@ FileState StateOf(const QString& strPath)
     return info.isFile() ? FileState::Regular : FileState::Other;
 }
 
-// The file's text; empty when it is missing, not a regular file or cannot be read.
-QString ReadText(const QString& strPath)
+// The file's text; empty when it is missing or not a regular file. None when a regular file cannot
+// be read, with the reason in *pstrWhy.
+std::optional<QString> ReadText(const QString& strPath, QString* pstrWhy = nullptr)
 {
     if (StateOf(strPath) != FileState::Regular)
-        return {};
+        return QString();
     QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return QString::fromUtf8(bytes);
+    }
+    if (pstrWhy != nullptr)
+        *pstrWhy = file.errorString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,7 +59,8 @@ ProfileStore::~ProfileStore()
 
 std::optional<QString> ProfileStore::Read(const QString& section, const QString& entry) const
 {
-    return IniText(ReadText(m_strFilePath)).Value(section, entry);
+    // A file that cannot be read has no values.
+    return IniText(ReadText(m_strFilePath).value_or(QString())).Value(section, entry);
 }
 
 int ProfileStore::GetInt(const QString& section, const QString& entry, int nDefault) const
@@ -105,8 +112,15 @@ bool ProfileStore::Flush()
         m_strError = m_strFilePath + QStringLiteral(" is not a regular file");
         return false;
     }
-    // Values written by others since, and lines this program does not know, stay as they are.
-    IniText text(ReadText(m_strFilePath));
+    // Values written by others since, and lines this program does not know, stay as they are: a
+    // file that cannot be read is not replaced.
+    QString strWhy;
+    const std::optional<QString> old = ReadText(m_strFilePath, &strWhy);
+    if (!old) {
+        m_strError = QStringLiteral("cannot read ") + m_strFilePath + QStringLiteral(": ") + strWhy;
+        return false;
+    }
+    IniText text(*old);
     for (const auto& [key, value] : pending) {
         if (value.bInt)
             text.SetInt(key.first, key.second, value.nValue);
@@ -118,7 +132,6 @@ bool ProfileStore::Flush()
         m_strError = QStringLiteral("cannot create the folder ") + strFolder;
         return false;
     }
-    QString strWhy;
     if (WriteFileAtomically(m_strFilePath, text.Text().toUtf8(), &strWhy))
         return true;
     m_strError = QStringLiteral("cannot write ") + m_strFilePath + QStringLiteral(": ") + strWhy;

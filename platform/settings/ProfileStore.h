@@ -28,7 +28,8 @@ public:
     int GetInt(const QString& section, const QString& entry, int nDefault) const;
     QString GetString(const QString& section, const QString& entry, const QString& strDefault) const;
 
-    // Written to the file at once (outside a batch); false when the file could not be written.
+    // Written to the file at once (outside a batch); false when the file could not be written, or
+    // could not be read first (it is then left as it was).
     bool WriteInt(const QString& section, const QString& entry, int nValue);
     bool WriteString(const QString& section, const QString& entry, const QString& value);
 

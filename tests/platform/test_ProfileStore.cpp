@@ -2,18 +2,17 @@
 // regular file is read or replaced.
 #include "platform/settings/ProfileStore.h"
 
+#include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -90,30 +89,33 @@ TEST(ProfileStore, AFullDiskKeepsTheOldFileAndSaysWhy)
         old += "Value" + QByteArray::number(i) + "=" + QByteArray(20, 'a') + "\n";
     WriteAll(path, old);
 
-    // A child process whose file-size limit stops the write half-way, as a full disk would.
-    int pipeFd[2];
-    ASSERT_EQ(::pipe(pipeFd), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{100, 100};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        fw::ProfileStore store(path);
-        const bool bWritten = store.WriteString(kSection, QStringLiteral("Value0"), QString(20, QLatin1Char('b')));
-        const QByteArray why = store.ErrorString().toUtf8();
-        [[maybe_unused]] const ssize_t n = ::write(pipeFd[1], why.constData(), static_cast<size_t>(why.size()));
-        ::_exit(bWritten ? 1 : 0);
+    // The file-size limit stops the write half-way, as a full disk would.
+    fw::ProfileStore store(path);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(store.WriteString(kSection, QStringLiteral("Value0"), QString(20, QLatin1Char('b'))))
+            << "the failed write was reported as written";
     }
-    ::close(pipeFd[1]);
-    char buffer[512] = {};
-    const ssize_t n = ::read(pipeFd[0], buffer, sizeof buffer - 1);
-    ::close(pipeFd[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as written";
     EXPECT_EQ(ReadAll(path), old);
-    const std::string why(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-    EXPECT_NE(why.find("cannot write " + path.toStdString()), std::string::npos) << why;
+    EXPECT_TRUE(store.ErrorString().startsWith(QStringLiteral("cannot write ") + path)) << store.ErrorString().toStdString();
+}
+
+TEST(ProfileStore, AFileItCannotReadIsNotReplaced)
+{
+    TempDir folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const QString path = QtPath(folder.File("s.ini"));
+    const QByteArray old = "[Ketra Fever Imager]\n; kept\nUnits=1\nColourMap=5\n";
+    WriteAll(path, old);
+    // Anyone may write it, no one may read it.
+    ASSERT_EQ(::chmod(folder.File("s.ini").c_str(), 0222), 0);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        fw::ProfileStore store(path);
+        return store.GetInt(kSection, QStringLiteral("Units"), 7) == 7 &&
+               !store.WriteInt(kSection, QStringLiteral("Language"), 3) &&
+               store.ErrorString().startsWith(QStringLiteral("cannot read ") + path);
+    })) << "the write was refused with the reason";
+    ASSERT_EQ(::chmod(folder.File("s.ini").c_str(), 0644), 0);
+    EXPECT_EQ(ReadAll(path), old);
 }
