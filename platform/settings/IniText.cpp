@@ -172,7 +172,15 @@ QString IniText::EncodeString(const QString& value)
     QString out = QStringLiteral("\"");
     if (value.startsWith(QLatin1Char('@')))
         out += QLatin1Char('@'); // a leading "@" marks a typed value; "@@" is a plain "@"
+    // A hex digit right after an "\x" escape is escaped too: a reader takes every hex digit that
+    // follows "\x" as part of it.
+    bool bAfterHexEscape = false;
     for (const QChar c : value) {
+        if (bAfterHexEscape && HexDigit(c) >= 0) {
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            continue;
+        }
+        bAfterHexEscape = false;
         switch (c.unicode()) {
         case '\\': out += QStringLiteral("\\\\"); break;
         case '"': out += QStringLiteral("\\\""); break;
@@ -180,10 +188,12 @@ QString IniText::EncodeString(const QString& value)
         case '\r': out += QStringLiteral("\\r"); break;
         case '\t': out += QStringLiteral("\\t"); break;
         default:
-            if (c.unicode() < 0x20)
+            if (c.unicode() < 0x20) {
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
+                bAfterHexEscape = true;
+            } else {
                 out += c;
+            }
             break;
         }
     }
@@ -244,6 +254,8 @@ QString IniText::DecodeValue(const QString& raw)
             }
             continue;
         }
+        if (c == QLatin1Char(';') && !bQuoted)
+            break; // a comment to the end of the line
         if (c == QLatin1Char(',') && !bQuoted) {
             item.truncate(nKeep);
             items.append(item);

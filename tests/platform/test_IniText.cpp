@@ -13,7 +13,7 @@ namespace {
 const QString kSection = QStringLiteral("Ketra Fever Imager");
 
 // Texts a value can hold: blanks at the ends, list and comment characters, quotes, backslashes, a
-// leading "@", line breaks, other scripts, nothing.
+// leading "@", line breaks, control characters (one followed by hex digits), other scripts, nothing.
 const char* const kTexts[] = {
     "plain",
     " blanks at both ends ",
@@ -26,6 +26,7 @@ const char* const kTexts[] = {
     "@@two",
     "line\nbreak",
     "tab\there",
+    "\x01" "a1g",
     "\xC3\xA4 \xE2\x82\xAC",
     "/a b,c/\xC3\xA4.wav",
     "",
@@ -62,6 +63,7 @@ TEST(IniText, WhatItWritesQSettingsReadsTheSame)
     for (const char* value : kTexts) {
         const QString key = QStringLiteral("S%1").arg(n++);
         EXPECT_EQ(read.value(key).toString().toStdString(), value) << key.toStdString();
+        ASSERT_TRUE(text.Value(kSection, key).has_value()) << key.toStdString();
         EXPECT_EQ(text.Value(kSection, key)->toStdString(), value) << "and it reads its own";
     }
     EXPECT_EQ(read.value("Number").toInt(), -42);
@@ -116,4 +118,15 @@ TEST(IniText, ASetChangesItsOwnLineOnly)
                                          "WavPath=\"/s.wav\"\n");
     EXPECT_EQ(text.Value(QStringLiteral("New Group"), QStringLiteral("WavPath")), QStringLiteral("/s.wav"));
     EXPECT_EQ(text.Value(QStringLiteral("Other"), QStringLiteral("Units")), QStringLiteral("7"));
+}
+
+TEST(IniText, ASemicolonOutsideQuotesEndsTheValueAsInQSettings)
+{
+    const fw::IniText text(QStringLiteral("[S]\n"
+                                          "Units=1 ; set by hand\n"
+                                          "Path=\"a;b\" ; quoted\n"
+                                          "Hash=1 # not a comment\n"));
+    EXPECT_EQ(text.Value(QStringLiteral("S"), QStringLiteral("Units")), QStringLiteral("1"));
+    EXPECT_EQ(text.Value(QStringLiteral("S"), QStringLiteral("Path")), QStringLiteral("a;b"));
+    EXPECT_EQ(text.Value(QStringLiteral("S"), QStringLiteral("Hash")), QStringLiteral("1 # not a comment"));
 }
