@@ -31,6 +31,6 @@ bool CaptureWindowToBmp(const QString& strFileName, QWidget* pWnd, int nLeft, in
                         bool bFromOrigin);
 // A 24-bit packed DIB of a picture; nothing for a compression other than BI_RGB or an empty picture.
 std::optional<fw::PackedDib> BitmapToPackedDib(const QImage& bitmap, uint32_t nCompression);
-// Writes the bitmap file of a packed DIB atomically at the full path. False when the DIB is missing
-// or the file cannot be written; the operator is told why.
+// Writes the bitmap file of a packed DIB atomically at the full path. False when no file can be made
+// of the DIB (nothing is shown) or the file cannot be written (the operator is told why).
 bool WritePackedDibFile(const QString& strFileName, const fw::PackedDib& dib);

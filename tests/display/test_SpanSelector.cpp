@@ -247,6 +247,27 @@ TEST(SpanSelector, CoincidingHandlesGiveIndexZeroAndReversedOnesWrap)
     }
 }
 
+TEST(SpanSelector, CachedHistogramIsKeptUntilARebuildOrASpanChange)
+{
+    SpanPane pane;
+    pane.panes.Paint(pane.panes.Span());
+    ASSERT_EQ(pane.Painted(49, 12), BlackHot(124));
+
+    // A quiet palette change shows only once the picture is rebuilt.
+    cSpanSelector& span = pane.panes.Span();
+    span.SetColourMap(0);
+    pane.panes.Paint(span);
+    EXPECT_EQ(pane.Painted(49, 12), BlackHot(124)) << "the cached picture";
+    span.MarkForRebuild();
+    pane.panes.Paint(span);
+    EXPECT_EQ(pane.Painted(49, 12), Grey(124)) << "a rebuild";
+    span.SetColourMap(7);
+    span.SyncSpanFromImage();
+    pane.panes.Paint(span);
+    EXPECT_EQ(pane.Painted(49, 12), BlackHot(124)) << "a span change";
+    EXPECT_EQ(span.GetChange(), 0);
+}
+
 TEST(SpanSelector, CachedHistogramIsKeptForBandMovesAndRebuiltWhenTheSpanMoves)
 {
     SpanPane pane;

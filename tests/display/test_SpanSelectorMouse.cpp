@@ -71,8 +71,8 @@ TEST(SpanSelectorMouse, HitTestFindsTheEndsWithinFivePixelsAndTheInsideBetween)
         // A range 3 pixels wide: the end zones inside shrink to 0.3 pixel.
         {"inside a narrow range", 129, 128 / 256.0, 131 / 256.0, 3},
         {"inside it, next to the high end", 130, 128 / 256.0, 131 / 256.0, 3},
-        {"5 outside its low end", 124, 128 / 256.0, 131 / 256.0, 1},
-        {"5 outside its high end", 135, 128 / 256.0, 131 / 256.0, 2},
+        {"4 outside its low end", 124, 128 / 256.0, 131 / 256.0, 1},
+        {"4 outside its high end", 135, 128 / 256.0, 131 / 256.0, 2},
         {"halfway in a 2-pixel range: neither end", 129, 128 / 256.0, 130 / 256.0, 3},
         {"on coinciding ends: neither", 128, 128 / 256.0, 128 / 256.0, 0},
     };
