@@ -3,8 +3,8 @@
 // extension added to a name typed without one and, when saving, a question before a file is replaced.
 #pragma once
 
-#include "platform/framework/FileDialogSink.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/framework/QtFileDialogSink.h"
 
 #include <QFileDialog>
 #include <cstdint>
@@ -19,12 +19,6 @@ public:
                   const QString& strFileName = {}, uint32_t nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
                   const std::vector<fw::FileFilter>& filters = {}, QWidget* pParent = nullptr);
 
-    void SetFilters(const std::vector<fw::FileFilter>& filters);
-    void SetDefaultExtension(const QString& strDefExt);
-    void SetFlags(uint32_t nFlags);
-    uint32_t GetFlags() const { return m_nFlags; }
-    int32_t GetViewCommand() const { return m_nViewCommand; }
-
     // Shows the dialog; IDOK when a file was chosen, else IDCANCEL.
     int DoModal();
     // The chosen file's full path, and its name and extension alone; empty before a file is chosen.
@@ -37,5 +31,4 @@ protected:
 
 private:
     int32_t m_nViewCommand;
-    uint32_t m_nFlags = 0;
 };

@@ -14,4 +14,21 @@ std::vector<FileFilter> ParseFilterString(const QString& strFilter)
     return filters;
 }
 
+QString NameFilterOf(const FileFilter& filter)
+{
+    QStringList patterns = filter.pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns)
+        pattern = pattern.trimmed();
+    patterns.removeAll(QString());
+    if (patterns.isEmpty())
+        return {};
+    const QString strPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString text = filter.text.trimmed();
+    if (text.isEmpty())
+        return strPatterns;
+    if (text.endsWith(strPatterns))
+        return text;
+    return text + QLatin1Char(' ') + strPatterns;
+}
+
 } // namespace fw

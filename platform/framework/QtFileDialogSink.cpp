@@ -3,42 +3,41 @@
 #include "platform/framework/FrameworkIds.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QStringList>
 
 namespace fw {
 
-QString NameFilterOf(const FileFilter& filter)
+void SetUpFileDialog(QFileDialog& dialog, bool bOpen, const QString& strDefExt, uint32_t nFlags,
+                     const std::vector<FileFilter>& filters)
 {
-    QStringList patterns = filter.pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& pattern : patterns)
-        pattern = pattern.trimmed();
-    patterns.removeAll(QString());
-    if (patterns.isEmpty())
-        return {};
-    const QString strPatterns = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    const QString text = filter.text.trimmed();
-    if (text.isEmpty())
-        return strPatterns;
-    if (text.endsWith(strPatterns))
-        return text;
-    return text + QLatin1Char(' ') + strPatterns;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(strDefExt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (nFlags & OFN_OVERWRITEPROMPT) == 0);
+    QStringList nameFilters;
+    for (const FileFilter& filter : filters)
+        if (const QString nameFilter = NameFilterOf(filter); !nameFilter.isEmpty())
+            nameFilters << nameFilter;
+    if (!nameFilters.isEmpty())
+        dialog.setNameFilters(nameFilters);
+}
+
+std::optional<QFileDialog::ViewMode> FileDialogViewMode(int32_t nViewCommand)
+{
+    switch (nViewCommand) {
+    case VIEW_DETAILS: return QFileDialog::Detail;
+    case VIEW_THUMBNAILS: return QFileDialog::List;
+    default: return std::nullopt;
+    }
 }
 
 std::optional<QString> QtFileDialogSink::RunFileDialog(const FileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title);
-    dialog.setAcceptMode(request.bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExtension);
-    dialog.setViewMode(request.nViewCommand == VIEW_DETAILS ? QFileDialog::Detail : QFileDialog::List);
-    if ((request.nFlags & OFN_OVERWRITEPROMPT) == 0)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList nameFilters;
-    for (const FileFilter& filter : request.filters)
-        if (const QString nameFilter = NameFilterOf(filter); !nameFilter.isEmpty())
-            nameFilters << nameFilter;
-    if (!nameFilters.isEmpty())
-        dialog.setNameFilters(nameFilters);
+    SetUpFileDialog(dialog, request.bOpen, request.defaultExtension, request.nFlags, request.filters);
+    if (const std::optional<QFileDialog::ViewMode> mode = FileDialogViewMode(request.nViewCommand))
+        dialog.setViewMode(*mode);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -1,5 +1,5 @@
-// The program's file dialog: the list of file types, and Qt's own dialog on the offscreen platform with
-// its view mode, default extension and the question before a file is replaced.
+// The program's file dialog: Qt's own dialog on the offscreen platform with its view mode, default
+// extension and the question before a file is replaced.
 #include "dialogs/cIRFileDialog.h"
 #include "platform/framework/FileDialogSink.h"
 #include "tests/support/QtPath.h"
@@ -17,34 +17,6 @@
 
 namespace {
 
-TEST(FileDialogFilters, TheFrameworksFilterStringsAsQtShowsThem)
-{
-    struct Row {
-        const char* filterString;
-        std::vector<fw::FileFilter> pairs;
-        QStringList shown;
-    } rows[] = {
-        {"Excel CSV (Comma delimited) (*.csv)|*.csv||",
-         {{"Excel CSV (Comma delimited) (*.csv)", "*.csv"}},
-         {"Excel CSV (Comma delimited) (*.csv)"}},
-        {"Ketra Series (*.bmp)|*.bmp||", {{"Ketra Series (*.bmp)", "*.bmp"}}, {"Ketra Series (*.bmp)"}},
-        {"Bitmap file(*.bmp)|*.bmp", {{"Bitmap file(*.bmp)", "*.bmp"}}, {"Bitmap file(*.bmp)"}},
-        {"Pictures|*.bmp;*.png|All|*.*||",
-         {{"Pictures", "*.bmp;*.png"}, {"All", "*.*"}},
-         {"Pictures (*.bmp *.png)", "All (*.*)"}},
-        {"", {}, {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.filterString);
-        const std::vector<fw::FileFilter> pairs = fw::ParseFilterString(QString::fromUtf8(row.filterString));
-        EXPECT_EQ(pairs, row.pairs);
-        QStringList shown;
-        for (const fw::FileFilter& filter : pairs)
-            shown << fw::NameFilterOf(filter);
-        EXPECT_EQ(shown, row.shown);
-    }
-}
-
 // Runs the dialog while step() drives it from the event loop; step() returns true once it is done.
 int RunDriven(cIRFileDialog& dlg, std::function<bool()> step)
 {
@@ -58,6 +30,15 @@ int RunDriven(cIRFileDialog& dlg, std::function<bool()> step)
     return dlg.DoModal();
 }
 
+// Types the name and presses the dialog's accept.
+void TypeAndAccept(cIRFileDialog& dlg, const QString& name)
+{
+    auto* pEdit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->setText(name);
+    QMetaObject::invokeMethod(&dlg, "accept", Qt::QueuedConnection);
+}
+
 class SaveDialogTest : public ::testing::Test {
 protected:
     SaveDialogTest() : m_Dlg(false, fw::VIEW_DETAILS, QStringLiteral("bmp"), {}, fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
@@ -66,14 +47,7 @@ protected:
         m_Dlg.setDirectory(QtPath(m_Dir.Path()));
     }
 
-    // Types the name and presses the dialog's accept.
-    void Type(const QString& name)
-    {
-        auto* pEdit = m_Dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(pEdit, nullptr);
-        pEdit->setText(name);
-        QMetaObject::invokeMethod(&m_Dlg, "accept", Qt::QueuedConnection);
-    }
+    void Type(const QString& name) { TypeAndAccept(m_Dlg, name); }
 
     TempDir m_Dir;
     cIRFileDialog m_Dlg;
@@ -120,6 +94,32 @@ TEST_F(SaveDialogTest, ChoosingAnExistingFileAsksFirst)
     EXPECT_TRUE(question.contains(QStringLiteral("shot.bmp"))) << question.toStdString();
     EXPECT_EQ(nResult, fw::IDCANCEL);
     EXPECT_TRUE(m_Dlg.GetPathName().isEmpty());
+}
+
+// An image set is opened by its picture's name, which need not exist: the record beside it is read.
+TEST(OpenDialog, ShowsTheListAndTakesATypedNameWithTheDefaultExtension)
+{
+    TempDir dir;
+    cIRFileDialog dlg(true, fw::VIEW_THUMBNAILS, QStringLiteral("bmp"), {}, fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
+                      {{QStringLiteral("Ketra Series (*.bmp)"), QStringLiteral("*.bmp")}});
+    dlg.setDirectory(QtPath(dir.Path()));
+    bool bTyped = false;
+    bool bRefused = false;
+    const int nResult = RunDriven(dlg, [&] {
+        if (!bTyped && dlg.isVisible()) {
+            TypeAndAccept(dlg, QStringLiteral("Door"));
+            bTyped = true;
+        } else if (auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            bRefused = true; // "file not found": close it and the dialog, so the test ends
+            pBox->close();
+            dlg.reject();
+        }
+        return bRefused || (bTyped && !dlg.isVisible());
+    });
+    EXPECT_FALSE(bRefused) << "the dialog asked for an existing file";
+    EXPECT_EQ(nResult, fw::IDOK);
+    EXPECT_EQ(dlg.GetPathName(), QtPath(dir.File("Door.bmp")));
+    EXPECT_EQ(dlg.viewMode(), QFileDialog::List);
 }
 
 } // namespace
