@@ -191,9 +191,11 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
             res::GetAppServices()->ShowWriteFailure(strVoiceNote, strError);
     }
     // The picture, like the record and the voice note, keeps the case of its extension where it exists.
+    // An opened set's picture is copied; a live image's is made from the image now, since an earlier
+    // save of it holds an older frame.
     const QString strPicture = document::ExistingCaseVariant(strPathName);
     fw::CopyResult picture = fw::CopyResult::NoSource;
-    if (!m_strImagePath.isEmpty()) {
+    if (!m_bLive && !m_strImagePath.isEmpty()) {
         picture = fw::CopyFileSafely(document::ExistingCaseVariant(m_strImagePath), strPicture, false, &strError);
         if (picture == fw::CopyResult::Failed)
             res::GetAppServices()->ShowWriteFailure(strPicture, strError);

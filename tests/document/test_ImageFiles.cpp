@@ -2,6 +2,7 @@
 // save as, revert, the modified flag and the caption.
 #include "document/CKetrasPCDoc.h"
 #include "document/ImageFileNames.h"
+#include "document/SetPicture.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceSource.h"
@@ -506,6 +507,17 @@ TEST_F(ImageFilesTest, ALiveImageIsSavedUnderTheNameChosenWithItsPicture)
     EXPECT_EQ(picture.size(), QSize(376, 376));
     EXPECT_EQ(doc.m_strImagePath, Path("live.bmp"));
     EXPECT_EQ(m_Frame.windowTitle(), "live.bmp - " + kCaption);
+
+    // Saved again after a new frame, the picture is that of the new image, not the first one kept.
+    const std::vector<uint16_t> next = sim::ToModelOrder(sim::MakeScene(kSceneB));
+    ASSERT_EQ(doc.m_Image.SetFrame(next.data()), 1);
+    doc.RefreshFromImage();
+    doc.OnFileSave();
+    EXPECT_EQ(m_Dialogs.m_Requests.size(), 1u) << "saved under its name";
+    const std::optional<QByteArray> expected = document::RenderSetPicture(doc.m_Image, doc.m_nIsothermMode);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_TRUE(QImage(Path("live.bmp"), "BMP") != picture);
+    EXPECT_EQ(QByteArray::fromStdString(ReadFile(m_Dir.File("live.bmp"))), *expected);
 
     // A live document stays unmodified, whatever changes.
     doc.SetColourMap(3);
