@@ -139,6 +139,12 @@ bool CKetrasPCDoc::ConfirmReplaceSet(const QString& strPathName, const QString& 
     const QString strOwnRecord =
         m_strImagePath.isEmpty() ? QString() : document::ExistingCaseVariant(document::RecordPath(m_strImagePath));
     QStringList existing;
+    // A picture whose name differs only in case is the one that would be replaced, and the dialog did
+    // not ask about it.
+    const QString strPicture = document::ExistingCaseVariant(strPathName);
+    const QString strOwnPicture = m_strImagePath.isEmpty() ? QString() : document::ExistingCaseVariant(m_strImagePath);
+    if (strPicture != strPathName && QFileInfo::exists(strPicture) && !IsSameFile(strPicture, strOwnPicture))
+        existing << strPicture;
     const QString strRecord = document::ExistingCaseVariant(document::RecordPath(strPathName));
     if (QFileInfo::exists(strRecord) && !IsSameFile(strRecord, strOwnRecord))
         existing << strRecord;

@@ -434,6 +434,19 @@ TEST_F(ImageFilesTest, AnotherImagesFilesAreReplacedOnlyWhenTheOperatorAgrees)
     }
 }
 
+TEST_F(ImageFilesTest, APictureNamedInAnotherCaseIsReplacedOnlyWhenTheOperatorAgrees)
+{
+    WriteFile(m_Dir.File("e.BMP"), "OTHER PICTURE");
+    CKetrasPCDoc doc;
+    OpenSetA(doc);
+    m_App.sink.m_Answers = {fw::IDNO};
+    EXPECT_FALSE(doc.OnSaveDocument(Path("e.bmp")));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].text.contains(Path("e.BMP"))) << Messages()[0].text.toStdString();
+    EXPECT_EQ(ReadFile(m_Dir.File("e.BMP")), "OTHER PICTURE");
+    EXPECT_FALSE(fs::exists(m_Dir.File("e.ktf")));
+}
+
 TEST_F(ImageFilesTest, AFailedSaveLeavesTheOldFilesAndTheNamesAndSaysSo)
 {
     WriteFile(m_Dir.File("plain"), "a file, not a folder");
