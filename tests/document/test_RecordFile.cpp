@@ -5,6 +5,7 @@
 #include "platform/framework/CArchive.h"
 #include "platform/framework/CDocument.h"
 #include "tests/model/ModelTestImages.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
@@ -142,7 +143,7 @@ TEST(RecordFile, AFailedSaveLeavesTheOldFile)
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
 
-TEST(RecordFile, FailuresAreReported)
+TEST(RecordFile, FailuresAreReturned)
 {
     TempDir folder;
     RecordDocument doc;
@@ -165,22 +166,15 @@ TEST(RecordFile, AFullDiskKeepsTheOldFile)
     const Bytes old(4896, 0x11);
     WriteFile(target, old);
 
-    // A child process whose file-size limit stops the write half-way, as a full disk would.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        RecordDocument doc;
-        const model_test::Frame frame = model_test::UniformFrame(3000);
-        doc.m_Model.SetFrame(frame.data());
-        ::_exit(doc.OnSaveDocument(QtPath(target)) ? 1 : 0);
+    // The file-size limit stops the write half-way, as a full disk would.
+    RecordDocument doc;
+    const model_test::Frame frame = model_test::UniformFrame(3000);
+    doc.m_Model.SetFrame(frame.data());
+    {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_FALSE(doc.OnSaveDocument(QtPath(target))) << "the failed write was not reported";
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
