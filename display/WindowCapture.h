@@ -1,7 +1,8 @@
 // Pictures of the main window: the window less a 4-pixel margin for the clipboard, and the whole
 // window as a bitmap file. The window is captured by painting it (QWidget::grab), so windows over it
 // and the window manager's frame are not part of the picture; the bitmap file is 24 bits per pixel,
-// the depth of the X display.
+// the depth of the X display. The colour-table count and the file's bytes are the bitmap file's own
+// (platform/gdi/DibFile.h), shared with the picture of a saved image.
 #pragma once
 
 #include "platform/gdi/DibFile.h"

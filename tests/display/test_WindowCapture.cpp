@@ -134,4 +134,32 @@ TEST_F(WindowCopyTest, ABitmapFileThatCannotBeWrittenIsReported)
                                                           QtPath(m_Dir.File("plain") / "shot.bmp")));
 }
 
+TEST_F(WindowCopyTest, ACaptureIsMadeWhetherOrNotItsFileCanBeWritten)
+{
+    const QString strUnwritable = QtPath(m_Dir.File("plain") / "shot.bmp");
+    std::ofstream(m_Dir.File("plain")) << "a file, not a folder";
+    EXPECT_TRUE(CaptureWindowToBmp(strUnwritable, &m_Frame, 0, 0, 321, 203, true)) << "a picture was made";
+    EXPECT_EQ(m_App.sink.m_Requests.size(), 1u) << "and the failed write shown";
+    EXPECT_FALSE(CaptureWindowToBmp(QtPath(m_Dir.File("empty.bmp")), &m_Frame, 10, 10, 10, 40, true));
+    EXPECT_FALSE(CaptureWindowToBmp(QtPath(m_Dir.File("none.bmp")), nullptr, 0, 0, 321, 203, true));
+    EXPECT_EQ(m_App.sink.m_Requests.size(), 1u);
+    EXPECT_FALSE(fs::exists(m_Dir.File("empty.bmp")));
+}
+
+TEST(WindowCapture, TheMarginInDevicePixelsAndOnlyUncompressedDibs)
+{
+    const QImage window(100, 60, QImage::Format_RGB32);
+    const struct {
+        double dRatio;
+        QSize size;
+    } margins[] = {{1.0, {92, 52}}, {2.0, {84, 44}}, {1.5, {88, 48}}};
+    for (const auto& row : margins)
+        EXPECT_EQ(display::CopyWithoutMargin(window, row.dRatio).size(), row.size) << row.dRatio;
+    EXPECT_TRUE(display::CopyWithoutMargin(QImage(8, 30, QImage::Format_RGB32)).isNull()) << "nothing is left";
+
+    EXPECT_TRUE(BitmapToPackedDib(window, fw::BI_RGB).has_value());
+    EXPECT_FALSE(BitmapToPackedDib(window, fw::BI_BITFIELDS).has_value());
+    EXPECT_FALSE(BitmapToPackedDib(QImage(), fw::BI_RGB).has_value());
+}
+
 } // namespace
