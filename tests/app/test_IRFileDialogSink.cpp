@@ -1,0 +1,73 @@
+// The program's file-dialog sink on the offscreen platform: a request reaches the dialog as it was
+// asked, and the next dialog opens in the folder of the last file chosen.
+#include "app/IRFileDialogSink.h"
+#include "platform/framework/FrameworkIds.h"
+#include "tests/support/QtPath.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// What a dialog showed when it came up.
+struct Shown {
+    QString title;
+    QString name;
+    QString folder;
+    QFileDialog::ViewMode mode = QFileDialog::Detail;
+};
+
+// Runs the request; once the dialog is up, notes what it shows, types the name and accepts it.
+std::optional<QString> Answer(app::IRFileDialogSink& sink, const fw::FileDialogRequest& request,
+                              const QString& strTyped, Shown& shown)
+{
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* pDlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* pEdit = pDlg != nullptr ? pDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (pEdit == nullptr || !pDlg->isVisible())
+            return;
+        timer.stop();
+        shown = {pDlg->windowTitle(), pEdit->text(), pDlg->directory().absolutePath(), pDlg->viewMode()};
+        pEdit->setText(strTyped);
+        QMetaObject::invokeMethod(pDlg, "accept", Qt::QueuedConnection);
+    });
+    timer.start();
+    return sink.RunFileDialog(request);
+}
+
+} // namespace
+
+TEST(IRFileDialogSink, ShowsTheRequestAndOpensWhereTheLastFileWasChosen)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("images"));
+    app::IRFileDialogSink sink;
+    fw::FileDialogRequest request;
+    request.bOpen = false;
+    request.nViewCommand = fw::VIEW_THUMBNAILS;
+    request.title = QStringLiteral("Save As");
+    request.defaultExtension = QStringLiteral("bmp");
+    request.initialName = QStringLiteral("a.bmp");
+    request.filters = {{QStringLiteral("Ketra Series(*.bmp)"), QStringLiteral("*.bmp")}};
+    request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_EXPLORER;
+
+    Shown first;
+    EXPECT_EQ(Answer(sink, request, QtPath(dir.File("images") / "b"), first), QtPath(dir.File("images") / "b.bmp"));
+    EXPECT_EQ(first.title, "Save As");
+    EXPECT_EQ(first.name, "a.bmp");
+    EXPECT_EQ(first.mode, QFileDialog::List);
+
+    request.initialName.clear();
+    Shown second;
+    EXPECT_EQ(Answer(sink, request, QStringLiteral("c"), second), QtPath(dir.File("images") / "c.bmp"));
+    EXPECT_EQ(second.folder, QtPath(dir.File("images")));
+    EXPECT_TRUE(second.name.isEmpty());
+}
