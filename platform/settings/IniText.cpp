@@ -123,6 +123,20 @@ std::optional<QString> IniText::Value(const QString& section, const QString& nam
     return DecodeValue(Parse(m_Lines[i]).raw);
 }
 
+QStringList IniText::Names(const QString& section) const
+{
+    QString current;
+    QStringList names;
+    for (const QString& line : m_Lines) {
+        const ParsedLine parsed = Parse(line);
+        if (parsed.kind == LineKind::Section)
+            current = parsed.name;
+        else if (parsed.kind == LineKind::Value && current == section && !names.contains(parsed.name))
+            names.append(parsed.name);
+    }
+    return names;
+}
+
 void IniText::SetInt(const QString& section, const QString& name, int nValue)
 {
     SetLine(section, name, EscapeName(name) + QLatin1Char('=') + QString::number(nValue));

@@ -16,6 +16,8 @@ public:
     // The value's text with quotes and escapes undone (the items of a list joined by ","); nothing when
     // the section has no such value. The last of several lines of one name counts.
     std::optional<QString> Value(const QString& section, const QString& name) const;
+    // The names of the section's values, each once, in the order of their first lines.
+    QStringList Names(const QString& section) const;
 
     // Writes the value's line: in place of the one there, else at the end of its section, else in a
     // new section at the end of the text.

@@ -6,6 +6,7 @@
 #include "display/ViewLayout.h"
 #include "model/cPaletteTable.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -437,11 +437,11 @@ TEST_F(DesktopTest, ConnectSeeLiveFramesDisconnectAndExitThroughTheMenus)
     ASSERT_TRUE(m_Program.waitForFinished(30000));
     EXPECT_EQ(m_Program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_Program.exitCode(), 0);
-    QSettings stored(QtPath(m_Dir.File("config")) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"),
-                     QSettings::IniFormat);
-    stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
-    EXPECT_EQ(stored.childKeys().size(), 18) << "the eighteen settings; no language was chosen";
-    EXPECT_EQ(stored.value(QStringLiteral("SpanControl")).toInt(), 1) << "chosen in the View menu";
-    EXPECT_EQ(stored.value(QStringLiteral("CursorList")).toInt(), 1);
-    EXPECT_EQ(stored.value(QStringLiteral("ColourMap")).toInt(), 1);
+    const auto stored = test::StoredSettings(
+        QtPath(m_Dir.File("config")) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"),
+        QStringLiteral("Ketra Fever Imager"));
+    EXPECT_EQ(stored.size(), 18u) << "the eighteen settings; no language was chosen";
+    EXPECT_EQ(stored.at(QStringLiteral("SpanControl")), "1") << "chosen in the View menu";
+    EXPECT_EQ(stored.at(QStringLiteral("CursorList")), "1");
+    EXPECT_EQ(stored.at(QStringLiteral("ColourMap")), "1");
 }

@@ -2,13 +2,13 @@
 // settings; it starts with a FIFO where its settings file would be; it exits non-zero when the file
 // named on its command line cannot be opened.
 #include "tests/support/QtPath.h"
+#include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -76,19 +76,20 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
         SCOPED_TRACE(nSignal);
         QFile::remove(SettingsPath());
         {
-            QSettings stored(SettingsPath(), QSettings::IniFormat);
-            stored.setValue("Ketra Fever Imager/ColourMap", 9);
-            stored.setValue("Ketra Fever Imager/Language", 11); // no library: the program's own English
+            QDir().mkpath(QFileInfo(SettingsPath()).path());
+            QFile file(SettingsPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            // Language 11 has no library: the program's own English.
+            file.write("[Ketra%20Fever%20Imager]\nColourMap=9\nLanguage=11\n");
         }
         Start({});
         EXPECT_EQ(Terminate(nSignal), 0);
         EXPECT_EQ(m_strStandardError.contains(QStringLiteral("not saved")), false) << m_strStandardError.toStdString();
-        QSettings stored(SettingsPath(), QSettings::IniFormat);
-        stored.beginGroup(QStringLiteral("Ketra Fever Imager"));
-        EXPECT_EQ(stored.childKeys().size(), 19);
-        EXPECT_EQ(stored.value("ColourMap").toInt(), 9);
-        EXPECT_EQ(stored.value("Language").toInt(), 11);
-        EXPECT_EQ(stored.value("MaxAlarm").toInt(), 3102);
+        const auto stored = test::StoredSettings(SettingsPath(), QStringLiteral("Ketra Fever Imager"));
+        EXPECT_EQ(stored.size(), 19u);
+        EXPECT_EQ(stored.at("ColourMap"), "9");
+        EXPECT_EQ(stored.at("Language"), "11");
+        EXPECT_EQ(stored.at("MaxAlarm"), "3102");
     }
 }
 

@@ -2,12 +2,12 @@
 #include "res/SettingsKeys.h"
 
 #include "tests/support/RecordingMessageSink.h"
+#include "tests/support/StoredSettings.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <sys/stat.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,15 +37,7 @@ protected:
     }
 
     // Every value of the group as the file holds it.
-    std::map<QString, QString> Stored() const
-    {
-        QSettings stored(FilePath(), QSettings::IniFormat);
-        stored.beginGroup(res::settings::kSection);
-        std::map<QString, QString> values;
-        for (const QString& key : stored.childKeys())
-            values[key] = stored.value(key).toString();
-        return values;
-    }
+    std::map<QString, QString> Stored() const { return test::StoredSettings(FilePath(), res::settings::kSection); }
 
     TempDir m_Root;
     RecordingMessageSink m_Sink;

@@ -13,6 +13,7 @@
 
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -121,12 +121,11 @@ TEST_F(StartupFixture, SettingsComeFirstThenDocumentFrameViewThenTheFirstUpdate)
     pApp->m_nUnits = 1;
     pApp->ExitInstance();
     pApp.reset();
-    QSettings stored(SettingsPath(), QSettings::IniFormat);
-    stored.beginGroup(res::settings::kSection);
-    EXPECT_EQ(stored.childKeys().size(), 19); // the eighteen and the language choice
-    EXPECT_EQ(stored.value("ColourMap").toInt(), 3);
-    EXPECT_EQ(stored.value("Units").toInt(), 1);
-    EXPECT_EQ(stored.value("Language").toInt(), 11);
+    const auto stored = test::StoredSettings(SettingsPath(), res::settings::kSection);
+    EXPECT_EQ(stored.size(), 19u); // the eighteen and the language choice
+    EXPECT_EQ(stored.at("ColourMap"), "3");
+    EXPECT_EQ(stored.at("Units"), "1");
+    EXPECT_EQ(stored.at("Language"), "11");
 }
 
 TEST_F(StartupFixture, ACommandLineFileIsOpenedByFullPathBeforeTheViewsFirstUpdate)

@@ -130,3 +130,20 @@ TEST(IniText, ASemicolonOutsideQuotesEndsTheValueAsInQSettings)
     EXPECT_EQ(text.Value(QStringLiteral("S"), QStringLiteral("Path")), QStringLiteral("a;b"));
     EXPECT_EQ(text.Value(QStringLiteral("S"), QStringLiteral("Hash")), QStringLiteral("1 # not a comment"));
 }
+
+TEST(IniText, NamesListsASectionsValuesOnceEachWithTheirEscapesUndone)
+{
+    const fw::IniText text(QStringLiteral("Top=0\n"
+                                          "[Ketra%20Fever%20Imager]\n"
+                                          "Units=1\n"
+                                          "; Hidden=1\n"
+                                          "Wav%20Path=\"/a\"\n"
+                                          "Units=2\n"
+                                          "[Other]\n"
+                                          "Language=3\n"
+                                          "[Ketra Fever Imager]\n"
+                                          "Language=4\n"));
+    EXPECT_EQ(text.Names(kSection), (QStringList{"Units", "Wav Path", "Language"}));
+    EXPECT_EQ(text.Names(QStringLiteral("Other")), QStringList{"Language"});
+    EXPECT_TRUE(text.Names(QStringLiteral("Missing")).isEmpty());
+}
