@@ -120,6 +120,5 @@ void CKetrasPCApp::OnFileOpen()
     QString strCaption;
     LoadAppCaption(strCaption);
     if (m_pMainWnd != nullptr)
-        m_pMainWnd->setWindowTitle(
-            document::MainTitle(QFileInfo(*strPath).fileName(), pDoc->IsModified(), strCaption));
+        m_pMainWnd->setWindowTitle(document::MainTitle(QFileInfo(*strPath).fileName(), pDoc->IsModified(), strCaption));
 }

@@ -14,16 +14,16 @@ struct S_LanguageInfo {
 };
 
 inline constexpr std::array<S_LanguageInfo, 10> kLanguageLibraries = {{
-    {"German", "GERMAN"},     // 1
-    {"French", "FRENCH"},     // 2
-    {"Spanish", "SPANISH"},   // 3
-    {"Italian", "ITALIAN"},   // 4
-    {"Chinese", "CHINESE"},   // 5
-    {"Japanese", "JAPANESE"}, // 6
-    {"Korean", "KOREAN"},     // 7
-    {"US", "USA"},            // 8
+    {"German", "GERMAN"},         // 1
+    {"French", "FRENCH"},         // 2
+    {"Spanish", "SPANISH"},       // 3
+    {"Italian", "ITALIAN"},       // 4
+    {"Chinese", "CHINESE"},       // 5
+    {"Japanese", "JAPANESE"},     // 6
+    {"Korean", "KOREAN"},         // 7
+    {"US", "USA"},                // 8
     {"Portuguese", "PORTUGUESE"}, // 9
-    {"Russian", "RUSSIAN"},   // 10
+    {"Russian", "RUSSIAN"},       // 10
 }};
 
 // The library of language 1 to 10; nothing for any other number (the program's own resources).

@@ -26,7 +26,7 @@ private:
     std::vector<uint8_t> m_picture;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<uint16_t> TestFrame(int shift)
 {
@@ -45,9 +45,11 @@ std::unique_ptr<FrameJob> MakeModelFrame()
 
 std::unique_ptr<FrameJob> MakeFrameJob(std::string_view name)
 {
-    if (name == "model") return MakeModelFrame();
-    if (name == "peer") return MakePeerFrame();
+    if (name == "model")
+        return MakeModelFrame();
+    if (name == "peer")
+        return MakePeerFrame();
     return nullptr;
 }
 
-}  // namespace bench
+} // namespace bench

@@ -35,4 +35,4 @@ std::unique_ptr<FrameJob> MakePeerFrame();
 // A job by name: "model" or "peer"; none for another name or a peer that is not built in.
 std::unique_ptr<FrameJob> MakeFrameJob(std::string_view name);
 
-}  // namespace bench
+} // namespace bench

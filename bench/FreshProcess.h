@@ -26,4 +26,4 @@ std::optional<int> RunFreshProcessRequest(int argc, char** argv);
 // Starts this program again to run frames of the named job; none when it could not.
 std::optional<FrameFigures> RunInFreshProcess(std::string_view job, int frames);
 
-}  // namespace bench
+} // namespace bench

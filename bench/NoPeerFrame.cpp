@@ -8,4 +8,4 @@ std::unique_ptr<FrameJob> MakePeerFrame()
     return nullptr;
 }
 
-}  // namespace bench
+} // namespace bench

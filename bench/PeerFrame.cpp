@@ -43,11 +43,11 @@ private:
     cv::Mat m_picture;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<FrameJob> MakePeerFrame()
 {
     return std::make_unique<PeerFrame>();
 }
 
-}  // namespace bench
+} // namespace bench

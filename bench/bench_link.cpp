@@ -59,9 +59,11 @@ void BM_BytesToModel(benchmark::State& state)
             at += static_cast<std::size_t>(n);
             frames += buffer.ProcessReceivedData(sink) ? 1 : 0;
         }
-        while (buffer.ProcessReceivedData(sink)) ++frames;
+        while (buffer.ProcessReceivedData(sink))
+            ++frames;
     }
-    if (frames != static_cast<int64_t>(state.iterations()) * kStreamFrames) state.SkipWithError("frames lost");
+    if (frames != static_cast<int64_t>(state.iterations()) * kStreamFrames)
+        state.SkipWithError("frames lost");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["chunks/stream"] = static_cast<double>(chunks.size());
@@ -87,10 +89,12 @@ void BM_DecodeTurn(benchmark::State& state)
     };
     for (auto _ : state) {
         state.PauseTiming();
-        if (!junk.empty()) buffer.AppendReceivedData(junk.data(), static_cast<int>(junk.size()));
+        if (!junk.empty())
+            buffer.AppendReceivedData(junk.data(), static_cast<int>(junk.size()));
         buffer.AppendReceivedData(stream.data(), sim::kFrameBytes);
         state.ResumeTiming();
-        if (!buffer.ProcessReceivedData(sink)) state.SkipWithError("no frame decoded");
+        if (!buffer.ProcessReceivedData(sink))
+            state.SkipWithError("no frame decoded");
     }
     state.SetLabel(toModel ? "decode and hand to the model" : "decode only");
 }

@@ -54,13 +54,16 @@ void BM_Frame(benchmark::State& state, const char* name)
         return;
     }
     const std::array<std::vector<uint16_t>, 2> frames = {TestFrame(0), TestFrame(50)};
-    for (const std::vector<uint16_t>& frame : frames) job->Run(frame.data());
+    for (const std::vector<uint16_t>& frame : frames)
+        job->Run(frame.data());
     std::size_t i = 0;
     const long faults = bench::MinorFaults();
     for (auto _ : state) {
-        if (!job->Run(frames[i++ % 2].data())) state.SkipWithError("no picture");
+        if (!job->Run(frames[i++ % 2].data()))
+            state.SkipWithError("no picture");
     }
-    state.counters["faults/frame"] = static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
+    state.counters["faults/frame"] =
+        static_cast<double>(bench::MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_Frame, model, "model")->Apply(ShortTurns);
 BENCHMARK_CAPTURE(BM_Frame, peer, "peer")->Apply(ShortTurns);
@@ -105,10 +108,12 @@ void BM_SetFrame(benchmark::State& state)
 {
     cIRKetra model;
     const std::array<std::vector<uint16_t>, 2> frames = {TestFrame(0), TestFrame(50)};
-    for (const std::vector<uint16_t>& frame : frames) model.SetFrame(frame.data());
+    for (const std::vector<uint16_t>& frame : frames)
+        model.SetFrame(frame.data());
     std::size_t i = 0;
     for (auto _ : state) {
-        if (model.SetFrame(frames[i++ % 2].data()) != 1) state.SkipWithError("frame refused");
+        if (model.SetFrame(frames[i++ % 2].data()) != 1)
+            state.SkipWithError("frame refused");
     }
 }
 BENCHMARK(BM_SetFrame)->Apply(ShortTurns);
@@ -118,7 +123,8 @@ void BM_Interpolate(benchmark::State& state)
     cIRKetra model;
     const std::vector<uint16_t> frame = TestFrame(0);
     model.SetFrame(frame.data());
-    for (auto _ : state) benchmark::DoNotOptimize(model.Interpolate(kImageWidth, kImageHeight, 8));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.Interpolate(kImageWidth, kImageHeight, 8));
 }
 BENCHMARK(BM_Interpolate)->Apply(ShortTurns);
 
@@ -162,7 +168,8 @@ void BM_LoadRecord(benchmark::State& state)
         // As the document's open reads it: the file's bytes in the framework's archive.
         fw::CArchive file(fw::CArchive::load, QString(), bytes);
         document::RecordArchive archive(file);
-        if (!model.SerializeImage(archive)) state.SkipWithError("record refused");
+        if (!model.SerializeImage(archive))
+            state.SkipWithError("record refused");
     }
 }
 BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMicrosecond);
@@ -183,7 +190,8 @@ public:
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (run.error_occurred || !(median || single)) continue;
+            if (run.error_occurred || !(median || single))
+                continue;
             Figures figures;
             figures.microseconds = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (const auto faults = run.counters.find("faults/frame"); faults != run.counters.end())
@@ -212,9 +220,10 @@ void PrintComparison(const MedianReporter& reporter)
     }
     auto line = [](const char* what, const MedianReporter::Figures* ours, const MedianReporter::Figures* theirs,
                    double target) {
-        if (ours == nullptr || theirs == nullptr) return;
-        std::printf("  %-24s %9.1f us / %9.1f us = %.3f (target %.2f)\n", what, ours->microseconds, theirs->microseconds,
-                    ours->microseconds / theirs->microseconds, target);
+        if (ours == nullptr || theirs == nullptr)
+            return;
+        std::printf("  %-24s %9.1f us / %9.1f us = %.3f (target %.2f)\n", what, ours->microseconds,
+                    theirs->microseconds, ours->microseconds / theirs->microseconds, target);
     };
     line("frame, warm heap", reporter.Find("BM_Frame/model"), peer, 0.30);
     line("frame, fresh process", reporter.Find("BM_FreshProcessFrame/model"), freshPeer, 0.30);
@@ -233,11 +242,12 @@ void PrintComparison(const MedianReporter& reporter)
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> status = bench::RunFreshProcessRequest(argc, argv)) return *status;
+    if (const std::optional<int> status = bench::RunFreshProcessRequest(argc, argv))
+        return *status;
 
     // Repetitions of the model and the library take turns, so a change in the machine's load
     // shows in both.
@@ -246,7 +256,8 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, interleave.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -8,8 +8,8 @@
 #include "app/ProgramTemplate.h"
 #include "display/CKetrasPCView.h"
 #include "document/CKetrasPCDoc.h"
-#include "platform/framework/CFrameWnd.h"
 #include "document/ViewIds.h"
+#include "platform/framework/CFrameWnd.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/Scene.h"
 
@@ -41,8 +41,8 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
     pView->OnViewSettings();
 
     // Two scenes in turn, so every frame changes the picture.
-    const std::array<std::vector<uint16_t>, 2> frames = {
-        sim::ToModelOrder(sim::MakeScene({37.5, 23, 28})), sim::ToModelOrder(sim::MakeScene({38.5, 20, 25}))};
+    const std::array<std::vector<uint16_t>, 2> frames = {sim::ToModelOrder(sim::MakeScene({37.5, 23, 28})),
+                                                         sim::ToModelOrder(sim::MakeScene({38.5, 20, 25}))};
     size_t nFrame = 0;
     for (auto _ : state) {
         pDoc->m_Image.SetFrame(frames[nFrame++ % frames.size()].data());

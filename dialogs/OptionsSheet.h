@@ -34,7 +34,6 @@ private:
 };
 
 // What the view is given to make its sheet.
-std::unique_ptr<display::SettingsSheet> MakeOptionsSheet(const QString& strTitle, CKetrasPCDoc* pDoc,
-                                                         QWidget* pParent);
+std::unique_ptr<display::SettingsSheet> MakeOptionsSheet(const QString& strTitle, CKetrasPCDoc* pDoc, QWidget* pParent);
 
 } // namespace dialogs

@@ -32,8 +32,7 @@ const std::array<cDisplayControlDlg::FieldInfo, cDisplayControlDlg::kFieldCount>
     {IDC_MIN_SPAN, &cDisplayControlDlg::m_strMinSpan, &cDisplayControlDlg::ValidateMinSpan, true},
     {IDC_MAX_SPAN, &cDisplayControlDlg::m_strMaxSpan, &cDisplayControlDlg::ValidateMaxSpan, true},
     {IDC_AMBIENT, &cDisplayControlDlg::m_strAmbient, &cDisplayControlDlg::ValidateAmbient, true},
-    {IDC_TEMP_CORRECTION, &cDisplayControlDlg::m_strTempCorrection, &cDisplayControlDlg::ValidateTempCorrection,
-     false},
+    {IDC_TEMP_CORRECTION, &cDisplayControlDlg::m_strTempCorrection, &cDisplayControlDlg::ValidateTempCorrection, false},
     {IDC_MAX_ALARM, &cDisplayControlDlg::m_strMaxAlarm, &cDisplayControlDlg::ValidateMaxAlarm, false},
     {IDC_DIFF_ALARM, &cDisplayControlDlg::m_strDiffAlarm, &cDisplayControlDlg::ValidateDiffAlarm, false},
 }};
@@ -120,11 +119,16 @@ bool cDisplayControlDlg::OnInitDialog()
     auto text = [pApp](uint32_t nID) { return pApp != nullptr ? pApp->LoadResString(nID) : QString(); };
     SetWindowText(text(IDS_SETTINGS_PAGE_TITLE));
     const std::pair<int, uint32_t> labels[] = {
-        {IDC_LABEL_PALETTE, IDS_LABEL_COLOUR_PALETTE},       {IDC_LABEL_INTERPOLATION, IDS_LABEL_INTERPOLATION},
-        {IDC_LABEL_UNITS, IDS_LABEL_UNITS},                  {IDC_LABEL_TEMP_SPAN, IDS_LABEL_TEMP_SPAN},
-        {IDC_LABEL_TO, IDS_LABEL_TO},                        {IDC_LABEL_AMBIENT, IDS_LABEL_AMBIENT},
-        {IDC_LABEL_EMISSIVITY, IDS_LABEL_EMISSIVITY},        {IDC_LABEL_TEMP_CORRECTION, IDS_LABEL_TEMP_CORRECTION},
-        {IDC_LABEL_MAX_ALARM, IDS_LABEL_MAX_TEMP_ALARM},     {IDC_LABEL_DIFF_ALARM, IDS_LABEL_TEMP_DIFF_ALARM},
+        {IDC_LABEL_PALETTE, IDS_LABEL_COLOUR_PALETTE},
+        {IDC_LABEL_INTERPOLATION, IDS_LABEL_INTERPOLATION},
+        {IDC_LABEL_UNITS, IDS_LABEL_UNITS},
+        {IDC_LABEL_TEMP_SPAN, IDS_LABEL_TEMP_SPAN},
+        {IDC_LABEL_TO, IDS_LABEL_TO},
+        {IDC_LABEL_AMBIENT, IDS_LABEL_AMBIENT},
+        {IDC_LABEL_EMISSIVITY, IDS_LABEL_EMISSIVITY},
+        {IDC_LABEL_TEMP_CORRECTION, IDS_LABEL_TEMP_CORRECTION},
+        {IDC_LABEL_MAX_ALARM, IDS_LABEL_MAX_TEMP_ALARM},
+        {IDC_LABEL_DIFF_ALARM, IDS_LABEL_TEMP_DIFF_ALARM},
         {IDC_LABEL_AUDIBLE_ALARM, IDS_LABEL_AUDIBLE_ALARM},
     };
     for (const auto& [nControl, nString] : labels)

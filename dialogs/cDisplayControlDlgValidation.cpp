@@ -154,18 +154,54 @@ void cDisplayControlDlg::RestoreField(Field field)
     NoteWritten(field, text);
 }
 
-void cDisplayControlDlg::OnKillfocusMinSpan() { KillFocus(kMinSpan); }
-void cDisplayControlDlg::OnKillfocusMaxSpan() { KillFocus(kMaxSpan); }
-void cDisplayControlDlg::OnKillfocusAmbient() { KillFocus(kAmbient); }
-void cDisplayControlDlg::OnKillfocusTempCorrection() { KillFocus(kTempCorrection); }
-void cDisplayControlDlg::OnKillfocusMaxAlarm() { KillFocus(kMaxAlarm); }
-void cDisplayControlDlg::OnKillfocusDiffAlarm() { KillFocus(kDiffAlarm); }
-void cDisplayControlDlg::OnChangeMinSpan() { Change(kMinSpan); }
-void cDisplayControlDlg::OnChangeMaxSpan() { Change(kMaxSpan); }
-void cDisplayControlDlg::OnChangeAmbient() { Change(kAmbient); }
-void cDisplayControlDlg::OnChangeTempCorrection() { Change(kTempCorrection); }
-void cDisplayControlDlg::OnChangeMaxAlarm() { Change(kMaxAlarm); }
-void cDisplayControlDlg::OnChangeDiffAlarm() { Change(kDiffAlarm); }
+void cDisplayControlDlg::OnKillfocusMinSpan()
+{
+    KillFocus(kMinSpan);
+}
+void cDisplayControlDlg::OnKillfocusMaxSpan()
+{
+    KillFocus(kMaxSpan);
+}
+void cDisplayControlDlg::OnKillfocusAmbient()
+{
+    KillFocus(kAmbient);
+}
+void cDisplayControlDlg::OnKillfocusTempCorrection()
+{
+    KillFocus(kTempCorrection);
+}
+void cDisplayControlDlg::OnKillfocusMaxAlarm()
+{
+    KillFocus(kMaxAlarm);
+}
+void cDisplayControlDlg::OnKillfocusDiffAlarm()
+{
+    KillFocus(kDiffAlarm);
+}
+void cDisplayControlDlg::OnChangeMinSpan()
+{
+    Change(kMinSpan);
+}
+void cDisplayControlDlg::OnChangeMaxSpan()
+{
+    Change(kMaxSpan);
+}
+void cDisplayControlDlg::OnChangeAmbient()
+{
+    Change(kAmbient);
+}
+void cDisplayControlDlg::OnChangeTempCorrection()
+{
+    Change(kTempCorrection);
+}
+void cDisplayControlDlg::OnChangeMaxAlarm()
+{
+    Change(kMaxAlarm);
+}
+void cDisplayControlDlg::OnChangeDiffAlarm()
+{
+    Change(kDiffAlarm);
+}
 
 // Span
 
@@ -273,8 +309,8 @@ void cDisplayControlDlg::ShowDiffAlarmRangeError()
 {
     if (m_pImage == nullptr)
         return;
-    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_DIFF_ALARM_RANGE_C, IDS_DIFF_ALARM_RANGE_F,
-                            IDS_DIFF_ALARM_RANGE_K, IDS_DIFF_ALARM_OUT_OF_RANGE));
+    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_DIFF_ALARM_RANGE_C, IDS_DIFF_ALARM_RANGE_F, IDS_DIFF_ALARM_RANGE_K,
+                            IDS_DIFF_ALARM_OUT_OF_RANGE));
 }
 
 void cDisplayControlDlg::ValidateMaxAlarm(float v)
@@ -325,8 +361,8 @@ void cDisplayControlDlg::ShowCorrectionRangeError()
     // nothing would say why.
     if (m_pImage == nullptr)
         return;
-    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_CORRECTION_RANGE_C, IDS_CORRECTION_RANGE_F,
-                            IDS_CORRECTION_RANGE_K, IDS_CORRECTION_OUT_OF_RANGE),
+    ShowRangeMessage(ByUnit(m_pImage->m_nUnits, IDS_CORRECTION_RANGE_C, IDS_CORRECTION_RANGE_F, IDS_CORRECTION_RANGE_K,
+                            IDS_CORRECTION_OUT_OF_RANGE),
                      IDC_TEMP_CORRECTION);
 }
 

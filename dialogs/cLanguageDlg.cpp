@@ -11,10 +11,9 @@ namespace {
 
 // The list's entries by language number.
 constexpr uint32_t kLanguageNames[] = {
-    res::IDS_LANGUAGE_ENGLISH,  res::IDS_LANGUAGE_GERMAN,   res::IDS_LANGUAGE_FRENCH,
-    res::IDS_LANGUAGE_SPANISH,  res::IDS_LANGUAGE_ITALIAN,  res::IDS_LANGUAGE_CHINESE,
-    res::IDS_LANGUAGE_JAPANESE, res::IDS_LANGUAGE_KOREAN,   res::IDS_LANGUAGE_US_ENGLISH,
-    res::IDS_LANGUAGE_PORTUGUESE, res::IDS_LANGUAGE_RUSSIAN,
+    res::IDS_LANGUAGE_ENGLISH,    res::IDS_LANGUAGE_GERMAN,     res::IDS_LANGUAGE_FRENCH,   res::IDS_LANGUAGE_SPANISH,
+    res::IDS_LANGUAGE_ITALIAN,    res::IDS_LANGUAGE_CHINESE,    res::IDS_LANGUAGE_JAPANESE, res::IDS_LANGUAGE_KOREAN,
+    res::IDS_LANGUAGE_US_ENGLISH, res::IDS_LANGUAGE_PORTUGUESE, res::IDS_LANGUAGE_RUSSIAN,
 };
 
 // 1 to 10 name a language library; anything else is the program's own English, 0.

@@ -12,8 +12,8 @@
 
 using namespace fw;
 
-cMessageDlg::cMessageDlg(const QString& strText, const QString& strCaption, MsgButtons nButtonStyle,
-                         MsgIcon nIconStyle, QWidget* pParent)
+cMessageDlg::cMessageDlg(const QString& strText, const QString& strCaption, MsgButtons nButtonStyle, MsgIcon nIconStyle,
+                         QWidget* pParent)
     : CDialog(res::kMessageBoxTemplate, pParent), m_strText(strText), m_strCaption(strCaption),
       m_nButtonStyle(nButtonStyle), m_nIconStyle(nIconStyle)
 {

@@ -16,8 +16,8 @@ public:
     // The predefined system icons, by their system ids.
     enum class IconKind { Stop = 32513, Question = 32514, Exclamation = 32515, Information = 32516 };
 
-    cMessageDlg(const QString& strText, const QString& strCaption, fw::MsgButtons nButtonStyle,
-                fw::MsgIcon nIconStyle, QWidget* pParent = nullptr);
+    cMessageDlg(const QString& strText, const QString& strCaption, fw::MsgButtons nButtonStyle, fw::MsgIcon nIconStyle,
+                QWidget* pParent = nullptr);
 
     // The buttons a style shows, in template order: OK alone for any style not listed.
     static std::vector<int> ButtonsForStyle(fw::MsgButtons nButtonStyle);
@@ -31,8 +31,8 @@ public:
     QString m_strCaption;
     fw::MsgButtons m_nButtonStyle;
     fw::MsgIcon m_nIconStyle;
-    int m_nResult = -1;  // the button that closed the box; -1 until one did
-    QIcon m_hIcon;       // the icon loaded for the icon style
+    int m_nResult = -1;               // the button that closed the box; -1 until one did
+    QIcon m_hIcon;                    // the icon loaded for the icon style
     QLabel* m_pIconControl = nullptr; // control 2027
 
 private:

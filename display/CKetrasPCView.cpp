@@ -70,14 +70,10 @@ CKetrasPCDoc* CKetrasPCView::GetDocument() const
 cObjectViewer& CKetrasPCView::GetPaneViewer(ViewPane pane)
 {
     switch (pane) {
-    case ViewPane::ColourBar:
-        return m_ColourBarViewer;
-    case ViewPane::Span:
-        return m_SpanViewer;
-    case ViewPane::CursorList:
-        return m_CursorListViewer;
-    case ViewPane::Image:
-        break;
+    case ViewPane::ColourBar: return m_ColourBarViewer;
+    case ViewPane::Span: return m_SpanViewer;
+    case ViewPane::CursorList: return m_CursorListViewer;
+    case ViewPane::Image: break;
     }
     return m_ImageViewer;
 }
@@ -88,14 +84,10 @@ cVisibleObject* CKetrasPCView::PaneObject(ViewPane pane) const
     if (pDoc == nullptr)
         return nullptr;
     switch (pane) {
-    case ViewPane::Image:
-        return pDoc->GetArrayDisplay();
-    case ViewPane::ColourBar:
-        return pDoc->GetColourBar();
-    case ViewPane::Span:
-        return pDoc->GetSpanSelector();
-    case ViewPane::CursorList:
-        return pDoc->GetHotSpotDisplay();
+    case ViewPane::Image: return pDoc->GetArrayDisplay();
+    case ViewPane::ColourBar: return pDoc->GetColourBar();
+    case ViewPane::Span: return pDoc->GetSpanSelector();
+    case ViewPane::CursorList: return pDoc->GetHotSpotDisplay();
     }
     return nullptr;
 }
@@ -174,8 +166,7 @@ void CKetrasPCView::OnTimer(uint32_t nID)
             if (pDoc->m_bNewFrame.exchange(0) == 1)
                 pDoc->RefreshFromImage();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     fw::CView::OnTimer(nID);

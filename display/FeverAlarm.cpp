@@ -31,12 +31,9 @@ float AlarmDifference(double dMaxTemp, double dReferenceTemp, bool bReferenceSho
 bool AlarmHolds(int nMode, double dMaxTemp, float fDifference, double dMaxThreshold, double dDiffThreshold)
 {
     switch (nMode) {
-    case 0:
-        return dMaxThreshold <= dMaxTemp;
-    case 1:
-        return dDiffThreshold - kHalfStep < static_cast<double>(fDifference);
-    default:
-        return false;
+    case 0: return dMaxThreshold <= dMaxTemp;
+    case 1: return dDiffThreshold - kHalfStep < static_cast<double>(fDifference);
+    default: return false;
     }
 }
 

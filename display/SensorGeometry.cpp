@@ -45,8 +45,7 @@ bool SensorToPane(int nOrientation, int nWidth, int nHeight, double x, double y,
         px = Trunc((w - 1) - v * w);
         py = Trunc((h - 1) - u * h);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -75,8 +74,7 @@ bool PaneToSensor(int nOrientation, int nWidth, int nHeight, int px, int py, dou
         sx = kSensorSize - kSensorSize * q;
         sy = kSensorSize - kSensorSize * p;
         break;
-    default:
-        return false;
+    default: return false;
     }
     x = KeepInside(sx);
     y = KeepInside(sy);

@@ -8,14 +8,10 @@ PaneRepaints RepaintsForHint(int nHint)
 {
     using enum Repaint;
     switch (nHint) {
-    case HINT_CURSORS:
-        return {{NoErase, None, None, NoErase}};
-    case HINT_QUIET:
-        return {};
-    case HINT_LAYOUT:
-        return {{}, true};
-    default:
-        return {{NoErase, Erase, Erase, NoErase}};
+    case HINT_CURSORS: return {{NoErase, None, None, NoErase}};
+    case HINT_QUIET: return {};
+    case HINT_LAYOUT: return {{}, true};
+    default: return {{NoErase, Erase, Erase, NoErase}};
     }
 }
 

@@ -30,8 +30,8 @@ bool CaptureWindowToBmp(const QString& strFileName, QWidget* pWnd, int nLeft, in
 {
     if (pWnd == nullptr || nRight <= nLeft || nBottom <= nTop)
         return false;
-    const QRect rc = bFromOrigin ? QRect(0, 0, nRight - nLeft, nBottom - nTop)
-                                 : QRect(nLeft, nTop, nRight - nLeft, nBottom - nTop);
+    const QRect rc =
+        bFromOrigin ? QRect(0, 0, nRight - nLeft, nBottom - nTop) : QRect(nLeft, nTop, nRight - nLeft, nBottom - nTop);
     const std::optional<fw::PackedDib> dib = BitmapToPackedDib(pWnd->grab(rc).toImage(), fw::BI_RGB);
     if (!dib)
         return false;
@@ -44,8 +44,8 @@ std::optional<fw::PackedDib> BitmapToPackedDib(const QImage& bitmap, uint32_t nC
     if (nCompression != fw::BI_RGB || bitmap.isNull())
         return std::nullopt;
     const QImage bgr = bitmap.convertToFormat(QImage::Format_BGR888);
-    fw::PackedDib dib = fw::PackDib24(bgr.constBits(), bgr.width(), bgr.height(),
-                                      static_cast<size_t>(bgr.bytesPerLine()), true);
+    fw::PackedDib dib =
+        fw::PackDib24(bgr.constBits(), bgr.width(), bgr.height(), static_cast<size_t>(bgr.bytesPerLine()), true);
     if (dib.empty())
         return std::nullopt;
     return dib;
@@ -57,9 +57,9 @@ bool WritePackedDibFile(const QString& strFileName, const fw::PackedDib& dib)
     if (!file)
         return false;
     QString strError;
-    if (fw::WriteFileAtomically(strFileName,
-                                QByteArray(reinterpret_cast<const char*>(file->data()), static_cast<qsizetype>(file->size())),
-                                &strError))
+    if (fw::WriteFileAtomically(
+            strFileName, QByteArray(reinterpret_cast<const char*>(file->data()), static_cast<qsizetype>(file->size())),
+            &strError))
         return true;
     if (res::AppServices* pApp = res::GetAppServices())
         pApp->ShowWriteFailure(strFileName, strError);

@@ -102,13 +102,12 @@ bool cArrayDisplay::Draw(fw::CDC* pDC)
 
     if (m_lDirty.load() != 0 || m_pImage->m_nOrientation != m_nLastOrientation) {
         m_nLastOrientation = m_pImage->m_nOrientation;
-        const bool bPicture =
-            m_pImage->Render(kImageWidth, kImageHeight, m_nInterpolation, m_nSpanLow, m_nSpanHigh, m_nIsothermFlags,
-                             m_Rendered) &&
-            cIRKetra::ScaleToDisplay(m_nInterpolation, m_Rendered, m_Scaled);
+        const bool bPicture = m_pImage->Render(kImageWidth, kImageHeight, m_nInterpolation, m_nSpanLow, m_nSpanHigh,
+                                               m_nIsothermFlags, m_Rendered) &&
+                              cIRKetra::ScaleToDisplay(m_nInterpolation, m_Rendered, m_Scaled);
         // No frame, or one refused: a black picture.
-        m_Picture.Create(kDisplaySize, kDisplaySize, bPicture ? std::span<const uint8_t>(m_Scaled)
-                                                               : std::span<const uint8_t>());
+        m_Picture.Create(kDisplaySize, kDisplaySize,
+                         bPicture ? std::span<const uint8_t>(m_Scaled) : std::span<const uint8_t>());
     }
 
     // A picture that could not be made is not stretched.

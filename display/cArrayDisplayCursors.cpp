@@ -95,9 +95,8 @@ void cArrayDisplay::UpdateHoverCursor(int sx, int sy)
     if (m_pDoc == nullptr)
         return;
     const S_CursorInfo& reference = *m_pDoc->GetCursor(CKetrasPCDoc::kReferenceCursor);
-    const HoverState nState = reference.shown && reference.marker && reference.x == sx && reference.y == sy
-                                  ? HOVER_REFERENCE
-                                  : HOVER_IMAGE;
+    const HoverState nState =
+        reference.shown && reference.marker && reference.x == sx && reference.y == sy ? HOVER_REFERENCE : HOVER_IMAGE;
     if (nState == m_nHoverState)
         return;
     if (m_pOwner != nullptr)

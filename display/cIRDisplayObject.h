@@ -47,11 +47,11 @@ protected:
 
     cIRKetra* m_pImage = nullptr; // not owned
     int32_t m_nColourMap = 1;
-    fw::CRect m_rcPlot;           // {0, H - 1, W - 1, 0}: the whole back buffer, inclusive, row 0 at the bottom
-    fw::CRect m_rcPane;           // {4, 4, W + 4, H + 4}: the area in the viewer's client coordinates
+    fw::CRect m_rcPlot; // {0, H - 1, W - 1, 0}: the whole back buffer, inclusive, row 0 at the bottom
+    fw::CRect m_rcPane; // {4, 4, W + 4, H + 4}: the area in the viewer's client coordinates
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
-    int32_t m_nCacheWidth = 0;    // size of a cached rendering, for the objects that keep one
+    int32_t m_nCacheWidth = 0; // size of a cached rendering, for the objects that keep one
     int32_t m_nCacheHeight = 0;
     CKetrasPCDoc* m_pDoc = nullptr; // not owned
 };

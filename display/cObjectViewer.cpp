@@ -38,37 +38,25 @@ uint32_t KeyCode(int nKey)
     if ((nKey >= Qt::Key_A && nKey <= Qt::Key_Z) || (nKey >= Qt::Key_0 && nKey <= Qt::Key_9))
         return static_cast<uint32_t>(nKey); // the same codes
     switch (nKey) {
-    case Qt::Key_Backspace:
-        return fw::VK_BACK;
-    case Qt::Key_Tab:
-        return fw::VK_TAB;
+    case Qt::Key_Backspace: return fw::VK_BACK;
+    case Qt::Key_Tab: return fw::VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return fw::VK_RETURN;
-    case Qt::Key_Escape:
-        return fw::VK_ESCAPE;
-    case Qt::Key_Space:
-        return fw::VK_SPACE;
-    case Qt::Key_Left:
-        return fw::VK_LEFT;
-    case Qt::Key_Up:
-        return fw::VK_UP;
-    case Qt::Key_Right:
-        return fw::VK_RIGHT;
-    case Qt::Key_Down:
-        return fw::VK_DOWN;
-    case Qt::Key_Delete:
-        return fw::VK_DELETE;
-    default:
-        return 0;
+    case Qt::Key_Enter: return fw::VK_RETURN;
+    case Qt::Key_Escape: return fw::VK_ESCAPE;
+    case Qt::Key_Space: return fw::VK_SPACE;
+    case Qt::Key_Left: return fw::VK_LEFT;
+    case Qt::Key_Up: return fw::VK_UP;
+    case Qt::Key_Right: return fw::VK_RIGHT;
+    case Qt::Key_Down: return fw::VK_DOWN;
+    case Qt::Key_Delete: return fw::VK_DELETE;
+    default: return 0;
     }
 }
 
 } // namespace
 
 cObjectViewer::cObjectViewer(QWidget* pParent)
-    : QWidget(pParent),
-      m_penHighlight(fw::PS_SOLID, 1, fw::GetSysColor(fw::COLOR_BTNHIGHLIGHT)),
+    : QWidget(pParent), m_penHighlight(fw::PS_SOLID, 1, fw::GetSysColor(fw::COLOR_BTNHIGHLIGHT)),
       m_penLight(fw::PS_SOLID, 1, fw::GetSysColor(fw::COLOR_3DLIGHT)),
       m_penShadow(fw::PS_SOLID, 1, fw::GetSysColor(fw::COLOR_BTNSHADOW)),
       m_penDarkShadow(fw::PS_SOLID, 1, fw::GetSysColor(fw::COLOR_3DDKSHADOW))

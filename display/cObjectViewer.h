@@ -68,7 +68,7 @@ private:
 
     cVisibleObject* m_pObject = nullptr; // not owned
     int m_nBorder = 4;
-    bool m_bTrackingLeave = false;       // the pointer is in the window and the object will hear of its leave
+    bool m_bTrackingLeave = false; // the pointer is in the window and the object will hear of its leave
     bool m_bSunken = false;
     fw::CPen m_penHighlight;
     fw::CPen m_penLight;

@@ -47,8 +47,8 @@ void cSpanSelector::BuildHistogram()
     m_pBins = std::make_unique<int32_t[]>(static_cast<size_t>(m_nBinCount));
     m_nPeak = 0;
     for (const int32_t v : *smoothed) {
-        const int nIndex = std::clamp(SaturatingCast<int>((static_cast<double>(v) - m_nDataMin) * scale), 0,
-                                      m_nBinCount - 1);
+        const int nIndex =
+            std::clamp(SaturatingCast<int>((static_cast<double>(v) - m_nDataMin) * scale), 0, m_nBinCount - 1);
         m_nPeak = std::max(m_nPeak, ++m_pBins[static_cast<size_t>(nIndex)]);
     }
 }

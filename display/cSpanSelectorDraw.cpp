@@ -143,8 +143,7 @@ bool cSpanSelector::Draw(fw::CDC* pDC)
         m_Bitmap.DrawPolyline(arrow, kBlack, true);
     }
     if (m_dSpanHigh < 1) {
-        m_Bitmap.BlendRect({std::max(ColumnOf(w, m_dSpanHigh), 0), h - 1, w - 1, kHistogramBottom}, kBlack,
-                           kDarkening);
+        m_Bitmap.BlendRect({std::max(ColumnOf(w, m_dSpanHigh), 0), h - 1, w - 1, kHistogramBottom}, kBlack, kDarkening);
     } else {
         const std::array<fw::CPoint, 3> arrow{{{w - 1, yc}, {w - 8, yc + 7}, {w - 8, yc - 7}}};
         m_Bitmap.DrawPolyline(arrow, kBlack, true);

@@ -84,8 +84,7 @@ void cSpanSelector::DragRange(double p, double& low, double& high, double gap, i
         if (high - gap > p)
             low = p;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -9,8 +9,7 @@
 
 CKetrasPCDoc::CKetrasPCDoc(const document::S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
     : CKetrasPCDoc(nullptr, paths, rxWaitBound)
-{
-}
+{}
 
 CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
                            std::chrono::milliseconds rxWaitBound, std::unique_ptr<document::DocumentDialogs> pDialogs)

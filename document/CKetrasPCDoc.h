@@ -247,7 +247,7 @@ public:
     std::atomic<uint8_t> m_bNewFrame{0}; // 1: the worker handed a frame to the model; timer 4424 clears it
     std::atomic<uint8_t> m_bPaused{0};   // 1: the reader does not read the port
     std::array<S_CursorInfo, kCursorCount> m_Cursors;
-    std::atomic<int32_t> m_lRedraw{0};   // set by span and isotherm changes; cleared by one exchange
+    std::atomic<int32_t> m_lRedraw{0}; // set by span and isotherm changes; cleared by one exchange
     bool m_bReferenceCursor = false;
     bool m_bMaxTempCursor = true;
     bool m_bLoadOk = false;

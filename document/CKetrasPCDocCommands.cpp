@@ -219,8 +219,7 @@ void CKetrasPCDoc::SetInterpolation(int32_t nFactor)
     m_pDisplays->SetInterpolation(nFactor);
 }
 
-void CKetrasPCDoc::SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueHigh, int32_t nRedLow,
-                                int32_t nRedHigh)
+void CKetrasPCDoc::SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueHigh, int32_t nRedLow, int32_t nRedHigh)
 {
     m_Image.SetIsotherms({Low16(nBlueLow), Low16(nBlueHigh), Low16(nRedLow), Low16(nRedHigh)});
     m_nIsothermMode = nFlags;

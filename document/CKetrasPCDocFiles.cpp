@@ -149,13 +149,14 @@ bool CKetrasPCDoc::ConfirmReplaceSet(const QString& strPathName, const QString& 
     if (QFileInfo::exists(strRecord) && !IsSameFile(strRecord, strOwnRecord))
         existing << strRecord;
     const QString strVoiceNote = document::ExistingCaseVariant(document::VoiceNotePath(strPathName));
-    if (!strVoiceNoteSource.isEmpty() && QFileInfo::exists(strVoiceNote) && !IsSameFile(strVoiceNote, strVoiceNoteSource))
+    if (!strVoiceNoteSource.isEmpty() && QFileInfo::exists(strVoiceNote) &&
+        !IsSameFile(strVoiceNote, strVoiceNoteSource))
         existing << strVoiceNote;
     if (existing.isEmpty())
         return true;
     res::AppServices& app = *res::GetAppServices();
-    const QString strText = app.LoadResString(res::IDS_REPLACE_IMAGE_FILES) + QStringLiteral("\n\n") +
-                            existing.join(QLatin1Char('\n'));
+    const QString strText =
+        app.LoadResString(res::IDS_REPLACE_IMAGE_FILES) + QStringLiteral("\n\n") + existing.join(QLatin1Char('\n'));
     return app.ShowMessageText(strText, fw::MB_ICONQUESTION, fw::MB_YESNO) == fw::IDYES;
 }
 

@@ -15,8 +15,7 @@ constexpr int kHeight = S_CameraFrame::kHeight;
 
 bool IsFrameAt(const uint8_t* p)
 {
-    return p[0] == 'S' && p[1] == 'T' && p[S_CameraFrame::kEndOffset] == 'E' &&
-           p[S_CameraFrame::kEndOffset + 1] == 'N';
+    return p[0] == 'S' && p[1] == 'T' && p[S_CameraFrame::kEndOffset] == 'E' && p[S_CameraFrame::kEndOffset + 1] == 'N';
 }
 
 // Decodes the payload words; false when a word lacks its top bit (the frame is invalid).
@@ -25,7 +24,8 @@ bool DecodePayload(const uint8_t* payload, std::array<uint16_t, S_CameraFrame::k
     cByteFlags high;
     for (int k = 0; k < S_CameraFrame::kPixels; ++k) {
         high.m_nValue = payload[2 * k];
-        if (!high.TestBit(7)) return false;
+        if (!high.TestBit(7))
+            return false;
         high.ResetBit(7);
         values[k] = static_cast<uint16_t>(high.m_nValue * 256 + payload[2 * k + 1]);
     }
@@ -49,20 +49,25 @@ RxBuffer::RxBuffer(std::chrono::milliseconds waitBound) : m_WaitBound(waitBound)
 
 void RxBuffer::AppendReceivedData(const uint8_t* data, int count)
 {
-    if (data == nullptr || count <= 0) return;
+    if (data == nullptr || count <= 0)
+        return;
     std::unique_lock lock(m_hRxMutex, std::defer_lock);
-    if (!TryLockFor(lock, m_WaitBound)) return;
+    if (!TryLockFor(lock, m_WaitBound))
+        return;
     const int length = m_nRxLength.load(std::memory_order_relaxed);
-    if (count > kSize - length) return;
+    if (count > kSize - length)
+        return;
     std::memcpy(m_RxBuffer.data() + length, data, static_cast<size_t>(count));
     m_nRxLength.store(length + count, std::memory_order_relaxed);
 }
 
 bool RxBuffer::ProcessReceivedData(const FrameSink& sink)
 {
-    if (m_nRxLength.load(std::memory_order_relaxed) < kFrameSize) return false;
+    if (m_nRxLength.load(std::memory_order_relaxed) < kFrameSize)
+        return false;
     std::unique_lock lock(m_hRxMutex, std::defer_lock);
-    if (!TryLockFor(lock, m_WaitBound)) return false;
+    if (!TryLockFor(lock, m_WaitBound))
+        return false;
 
     const int length = m_nRxLength.load(std::memory_order_relaxed);
     int start = -1;
@@ -75,14 +80,16 @@ bool RxBuffer::ProcessReceivedData(const FrameSink& sink)
     if (start < 0) {
         // No frame can begin before the last kFrameSize - 1 bytes: every earlier start was tested
         // against complete data. Dropping them keeps a buffer of junk from blocking all later data.
-        if (length >= kFrameSize) RemoveFront(length - (kFrameSize - 1));
+        if (length >= kFrameSize)
+            RemoveFront(length - (kFrameSize - 1));
         return false;
     }
 
     std::array<uint16_t, S_CameraFrame::kPixels> values;
     const bool valid = DecodePayload(m_RxBuffer.data() + start + S_CameraFrame::kPayloadOffset, values);
     RemoveFront(start + kFrameSize);
-    if (!valid) return false;
+    if (!valid)
+        return false;
 
     // The frame's first row is the picture's top row; the model counts rows from the bottom.
     std::array<uint16_t, S_CameraFrame::kPixels> ordered;
@@ -95,7 +102,8 @@ void RxBuffer::RemoveFront(int count)
 {
     const int length = m_nRxLength.load(std::memory_order_relaxed);
     const int rest = length - count;
-    if (rest > 0) std::memmove(m_RxBuffer.data(), m_RxBuffer.data() + count, static_cast<size_t>(rest));
+    if (rest > 0)
+        std::memmove(m_RxBuffer.data(), m_RxBuffer.data() + count, static_cast<size_t>(rest));
     std::memset(m_RxBuffer.data() + rest, 0, static_cast<size_t>(count));
     m_nRxLength.store(rest, std::memory_order_relaxed);
 }

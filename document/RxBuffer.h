@@ -40,7 +40,7 @@ private:
     void RemoveFront(int count);
 
     std::array<uint8_t, kSize> m_RxBuffer{};
-    std::atomic<int> m_nRxLength{0};        // written under the lock; the early test reads it without
+    std::atomic<int> m_nRxLength{0};     // written under the lock; the early test reads it without
     mutable std::timed_mutex m_hRxMutex; // lock order: first of the document's locks (CKetrasPCDoc.h)
     const std::chrono::milliseconds m_WaitBound;
 };

@@ -13,9 +13,9 @@ struct S_CameraFrame {
     static constexpr int kEndOffset = kPayloadOffset + 2 * kPixels;
     static constexpr int kSize = kEndOffset + 2;
 
-    uint8_t start[2];               // 'S', 'T'
-    uint8_t payload[2 * kPixels];   // high byte first; low 15 bits are the raw temperature
-    uint8_t end[2];                 // 'E', 'N'
+    uint8_t start[2];             // 'S', 'T'
+    uint8_t payload[2 * kPixels]; // high byte first; low 15 bits are the raw temperature
+    uint8_t end[2];               // 'E', 'N'
 };
 
 static_assert(sizeof(S_CameraFrame) == 4422);

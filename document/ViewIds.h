@@ -6,10 +6,10 @@
 // Hints of UpdateAllViews. The view repaints every pane for any hint but HINT_CURSORS, HINT_QUIET
 // and HINT_LAYOUT.
 inline constexpr int HINT_ALL = 0;
-inline constexpr int HINT_CURSORS = 1;  // the image and the cursor panel
+inline constexpr int HINT_CURSORS = 1; // the image and the cursor panel
 inline constexpr int HINT_REFRESH = 2;
-inline constexpr int HINT_QUIET = 4;    // nothing
-inline constexpr int HINT_LAYOUT = 5;   // the view lays its panes out again; the document never sends it
+inline constexpr int HINT_QUIET = 4;  // nothing
+inline constexpr int HINT_LAYOUT = 5; // the view lays its panes out again; the document never sends it
 
 // Window timers of the view.
 inline constexpr uint32_t TIMER_REDRAW = 101;

@@ -17,9 +17,15 @@
 
 namespace {
 
-bool IsGoneError(int error) { return error == EIO || error == ENXIO || error == ENODEV; }
+bool IsGoneError(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
 
-[[noreturn]] void Raise(int error) { throw document::SerialPortError(error, IsGoneError(error)); }
+[[noreturn]] void Raise(int error)
+{
+    throw document::SerialPortError(error, IsGoneError(error));
+}
 
 } // namespace
 
@@ -27,12 +33,12 @@ cSerialPort::cSerialPort(std::string deviceFolder) : cSerialPort(std::move(devic
 
 cSerialPort::cSerialPort(std::string deviceFolder, std::unique_ptr<fw::SerialOs> os)
     : m_strDeviceFolder(std::move(deviceFolder)), m_pOs(os ? std::move(os) : std::make_unique<fw::SerialOs>())
-{
-}
+{}
 
 cSerialPort::~cSerialPort()
 {
-    if (!IsOpen()) return;
+    if (!IsOpen())
+        return;
     try {
         Close();
     } catch (const fw::UserException&) {
@@ -52,7 +58,8 @@ bool cSerialPort::Open(const std::string& path)
     {
         std::lock_guard lock(m_Lock);
         m_strDevicePath = path;
-        if (m_hPort.load() >= 0) return false;
+        if (m_hPort.load() >= 0)
+            return false;
         const int fd = OpenRaw(path, error);
         m_nOpenError.store(fd >= 0 ? 0 : error);
         if (fd >= 0) {
@@ -105,41 +112,50 @@ int cSerialPort::OpenRaw(const std::string& path, int& error)
 
 int cSerialPort::Read(void* buffer, int count)
 {
-    if (!IsOpen() || count <= 0) return 0;
+    if (!IsOpen() || count <= 0)
+        return 0;
     ssize_t n;
     int error = 0;
     bool hungUp = false;
     {
         std::lock_guard lock(m_Lock);
         const int fd = m_hPort.load();
-        if (fd < 0) return 0; // closed since the test above
+        if (fd < 0)
+            return 0; // closed since the test above
         do {
             n = m_pOs->Read(fd, buffer, static_cast<size_t>(count));
         } while (n < 0 && errno == EINTR);
-        if (n < 0) error = errno;
+        if (n < 0)
+            error = errno;
         if (n == 0) {
             // With VMIN = VTIME = 0 an idle line reads 0 bytes too; a hung-up tty also polls as hung up.
             short revents = 0;
             hungUp = m_pOs->Poll(fd, POLLIN, 0, revents) > 0 && (revents & (POLLHUP | POLLERR)) != 0;
         }
     }
-    if (n > 0) return static_cast<int>(n);
-    if (hungUp) throw document::SerialPortError(0, true);
-    if (n == 0 || error == EAGAIN || error == EWOULDBLOCK) return 0;
+    if (n > 0)
+        return static_cast<int>(n);
+    if (hungUp)
+        throw document::SerialPortError(0, true);
+    if (n == 0 || error == EAGAIN || error == EWOULDBLOCK)
+        return 0;
     Raise(error);
 }
 
 void cSerialPort::Write(const void* buffer, int count)
 {
-    if (!IsOpen()) Raise(EBADF);
-    if (count <= 0) return;
-    const int timeoutMs = count > (INT_MAX - kWriteMsConstant) / kWriteMsPerByte
-                              ? INT_MAX
-                              : count * kWriteMsPerByte + kWriteMsConstant;
+    if (!IsOpen())
+        Raise(EBADF);
+    if (count <= 0)
+        return;
+    const int timeoutMs =
+        count > (INT_MAX - kWriteMsConstant) / kWriteMsPerByte ? INT_MAX : count * kWriteMsPerByte + kWriteMsConstant;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int written = WriteAttempt(buffer, count, timeoutMs);
-        if (written == count) return;
-        if (written > 0) throw document::SerialPortError(0, false); // the rest is not sent again
+        if (written == count)
+            return;
+        if (written > 0)
+            throw document::SerialPortError(0, false); // the rest is not sent again
     }
     Raise(ETIMEDOUT);
 }
@@ -148,21 +164,26 @@ int cSerialPort::WriteAttempt(const void* buffer, int count, int timeoutMs)
 {
     std::lock_guard lock(m_Lock);
     const int fd = m_hPort.load();
-    if (fd < 0) Raise(EBADF);
+    if (fd < 0)
+        Raise(EBADF);
     short revents = 0;
     int ready;
     do {
         ready = m_pOs->Poll(fd, POLLOUT, timeoutMs, revents);
     } while (ready < 0 && errno == EINTR);
-    if (ready < 0) Raise(errno);
-    if (ready == 0) return 0;
-    if (revents & POLLNVAL) Raise(EBADF);
+    if (ready < 0)
+        Raise(errno);
+    if (ready == 0)
+        return 0;
+    if (revents & POLLNVAL)
+        Raise(EBADF);
     ssize_t n;
     do {
         n = m_pOs->Write(fd, buffer, static_cast<size_t>(count));
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
         Raise(errno);
     }
     return static_cast<int>(n);
@@ -170,10 +191,12 @@ int cSerialPort::WriteAttempt(const void* buffer, int count, int timeoutMs)
 
 void cSerialPort::Purge()
 {
-    if (!IsOpen()) Raise(EBADF);
+    if (!IsOpen())
+        Raise(EBADF);
     std::lock_guard lock(m_Lock);
     const int fd = m_hPort.load();
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     m_pOs->Flush(fd, TCOFLUSH);
     m_pOs->Flush(fd, TCIFLUSH);
 }
@@ -182,7 +205,8 @@ void cSerialPort::Close()
 {
     std::lock_guard lock(m_Lock);
     const int fd = m_hPort.load();
-    if (fd < 0) Raise(EBADF);
+    if (fd < 0)
+        Raise(EBADF);
     m_hPort.store(-1);
     // Unsent output would hold close() for up to the driver's closing wait.
     m_pOs->Flush(fd, TCOFLUSH);

@@ -57,8 +57,8 @@ private:
 
     const std::string m_strDeviceFolder;
     const std::unique_ptr<fw::SerialOs> m_pOs;
-    std::string m_strDevicePath;       // given to the last Open
-    std::atomic<int> m_hPort{-1};      // the descriptor; -1 when closed. Read without the lock by IsOpen
+    std::string m_strDevicePath;  // given to the last Open
+    std::atomic<int> m_hPort{-1}; // the descriptor; -1 when closed. Read without the lock by IsOpen
     std::atomic<int> m_nOpenError{0};
     std::mutex m_Lock; // lock order: a leaf, nothing taken under it (CKetrasPCDoc.h)
 };

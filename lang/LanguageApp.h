@@ -9,8 +9,7 @@
 
 class cLanguageApp {
 public:
-    cLanguageApp(const KetraStringEntry* pStrings, size_t nStrings, const KetraMenuEntry* pMenu182,
-                 size_t nMenu182);
+    cLanguageApp(const KetraStringEntry* pStrings, size_t nStrings, const KetraMenuEntry* pMenu182, size_t nMenu182);
     cLanguageApp(const cLanguageApp&) = delete;
     cLanguageApp& operator=(const cLanguageApp&) = delete;
 

@@ -104,18 +104,20 @@ template <bool Unit>
 void MapRow(ValueRow<Unit> values, std::size_t count, const uint32_t* colourOfValue, uint8_t* out)
 {
 #ifdef KETRA_AVX2_PIXELS
-    if (__builtin_cpu_supports("avx2")) return MapEightAtATime(values, count, colourOfValue, out);
+    if (__builtin_cpu_supports("avx2"))
+        return MapEightAtATime(values, count, colourOfValue, out);
 #endif
     MapFourAtATime(values, count, colourOfValue, out);
 }
 
-}  // namespace
+} // namespace
 
 void MapToPixels(const int32_t* first, std::ptrdiff_t step, std::size_t count, const uint32_t* colourOfValue,
                  uint8_t* out)
 {
-    if (step == 1) return MapRow(ValueRow<true>(first, 1), count, colourOfValue, out);
+    if (step == 1)
+        return MapRow(ValueRow<true>(first, 1), count, colourOfValue, out);
     MapRow(ValueRow<false>(first, step), count, colourOfValue, out);
 }
 
-}  // namespace model
+} // namespace model

@@ -13,4 +13,4 @@ namespace model {
 void MapToPixels(const int32_t* first, std::ptrdiff_t step, std::size_t count, const uint32_t* colourOfValue,
                  uint8_t* out);
 
-}  // namespace model
+} // namespace model

@@ -65,7 +65,8 @@ void HorizontalRow64(const int32_t* row, int w, int64_t* out)
     auto sample = [&](int column) { return static_cast<int64_t>(row[std::clamp(column, 0, w - 1)]) * kFixedOne; };
     for (int j = 0; j + 1 < w; ++j) {
         const Coefficients<int64_t> c = MakeCoefficients<F>(sample(j - 1), sample(j), sample(j + 1), sample(j + 2));
-        for (int t = 0; t < F; ++t) out[j * F + t] = Blend<F>(c, t);
+        for (int t = 0; t < F; ++t)
+            out[j * F + t] = Blend<F>(c, t);
     }
 }
 
@@ -80,7 +81,8 @@ constexpr std::array<std::array<int32_t, F>, 4> kHorizontalWeights = [] {
         std::array<int64_t, 4> p{};
         p[m] = kFixedOne;
         const Coefficients<int64_t> c = MakeCoefficients<F>(p[0], p[1], p[2], p[3]);
-        for (int t = 0; t < F; ++t) weights[m][static_cast<std::size_t>(t)] = static_cast<int32_t>(Blend<F>(c, t));
+        for (int t = 0; t < F; ++t)
+            weights[m][static_cast<std::size_t>(t)] = static_cast<int32_t>(Blend<F>(c, t));
     }
     return weights;
 }();
@@ -91,7 +93,8 @@ template <int F>
 constexpr int32_t kHorizontalFactor = [] {
     int32_t factor = 0;
     for (const auto& weightsOfSample : kHorizontalWeights<F>)
-        for (const int32_t weight : weightsOfSample) factor = std::gcd(factor, weight);
+        for (const int32_t weight : weightsOfSample)
+            factor = std::gcd(factor, weight);
     return factor;
 }();
 
@@ -118,7 +121,8 @@ void HorizontalRow32(const int32_t* row, int w, int32_t* out)
                 std::memcpy(cell + t, &value, sizeof value);
             }
         }
-        for (; t < F; ++t) cell[t] = weights[0][t] * s0 + weights[1][t] * s1 + weights[2][t] * s2 + weights[3][t] * s3;
+        for (; t < F; ++t)
+            cell[t] = weights[0][t] * s0 + weights[1][t] * s1 + weights[2][t] * s2 + weights[3][t] * s3;
     }
 }
 
@@ -152,9 +156,9 @@ template <int F, bool Exact, bool Positive, typename T>
     const T k1 = F * c.d1 - c.p1 - F * c.d2 + F * F * c.a2 + c.p2;
     const T k2 = c.d2 - c.d1 + F * c.a1 - 2 * F * c.a2;
     const T k3 = c.a2 - c.a1;
-    T v = F * c.p1;            // the blend at t = 0
-    T step = k1 + k2 + k3;     // from t to t + 1
-    T bend = 2 * k2 + 6 * k3;  // change of the step from t to t + 1
+    T v = F * c.p1;           // the blend at t = 0
+    T step = k1 + k2 + k3;    // from t to t + 1
+    T bend = 2 * k2 + 6 * k3; // change of the step from t to t + 1
 #pragma GCC unroll 8
     for (std::size_t t = 0; t < F; ++t) {
         // Each result is reduced to signed 16 bits; lanes hold only results of samples within
@@ -164,7 +168,8 @@ template <int F, bool Exact, bool Positive, typename T>
             value = v >> std::countr_zero(static_cast<unsigned>(F * F * kFixedOne));
         else
             value = v / (F * F * kFixedOne);
-        if constexpr (std::is_integral_v<T>) value = static_cast<int16_t>(value);
+        if constexpr (std::is_integral_v<T>)
+            value = static_cast<int16_t>(value);
         low = value < low ? value : low;
         high = value > high ? value : high;
         if constexpr (std::is_integral_v<T>)
@@ -187,20 +192,24 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
 {
     constexpr std::size_t kLaneCount = sizeof(Lanes) / sizeof(Value);
     constexpr bool kExact = std::is_same_v<Value, int32_t>;
-    const std::size_t n = static_cast<std::size_t>(w - 1) * F;  // horizontal values per source row
+    const std::size_t n = static_cast<std::size_t>(w - 1) * F; // horizontal values per source row
     const std::size_t rowLength = static_cast<std::size_t>(w) * F;
     // Source row r in slot r % 4; every slot is filled before it is read.
     const auto ring = std::make_unique_for_overwrite<Value[]>(4 * n);
     auto rowValues = [&](int r) { return ring.get() + static_cast<std::size_t>(r % 4) * n; };
-    auto fill = [&](int r) { Horizontal(source.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w), w, rowValues(r)); };
-    for (int r = 0; r < std::min(h, 3); ++r) fill(r);
+    auto fill = [&](int r) {
+        Horizontal(source.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w), w, rowValues(r));
+    };
+    for (int r = 0; r < std::min(h, 3); ++r)
+        fill(r);
 
     Value low = std::numeric_limits<int32_t>::max();
     Value high = std::numeric_limits<int32_t>::min();
     Lanes laneLow = Lanes{} + low;
     Lanes laneHigh = Lanes{} + high;
     for (int i = 0; i + 1 < h; ++i) {
-        if (i >= 1 && i + 2 < h) fill(i + 2);
+        if (i >= 1 && i + 2 < h)
+            fill(i + 2);
         const Value* h0 = rowValues(std::max(i - 1, 0));
         const Value* h1 = rowValues(i);
         const Value* h2 = rowValues(i + 1);
@@ -217,7 +226,8 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
                 VerticalColumn<F, kExact, Positive>(l0, l1, l2, l3, out + x, rowLength, laneLow, laneHigh);
             }
         }
-        for (; x < n; ++x) VerticalColumn<F, kExact, Positive>(h0[x], h1[x], h2[x], h3[x], out + x, rowLength, low, high);
+        for (; x < n; ++x)
+            VerticalColumn<F, kExact, Positive>(h0[x], h1[x], h2[x], h3[x], out + x, rowLength, low, high);
     }
     if constexpr (kLaneCount > 1) {
         for (std::size_t k = 0; k < kLaneCount; ++k) {
@@ -232,7 +242,7 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
 // The 32-bit path eight lanes wide, for processors with AVX2.
 template <int F, bool Positive>
 [[gnu::target("avx2"), gnu::flatten]] S_ValueRange Upsample32Avx2(std::span<const int32_t> source,
-                                                                   std::span<int32_t> destination, int w, int h)
+                                                                  std::span<int32_t> destination, int w, int h)
 {
     return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F, Lanes8>, Positive>(source, destination, w, h);
 }
@@ -257,8 +267,9 @@ S_ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> dest
                                 : Upsample32Avx2<F, false>(source, destination, w, h);
             }
 #endif
-            return positive ? UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>, true>(source, destination, w, h)
-                            : UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>>(source, destination, w, h);
+            return positive
+                       ? UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>, true>(source, destination, w, h)
+                       : UpsampleRows<F, int32_t, Lanes4, HorizontalRow32<F, Lanes4>>(source, destination, w, h);
         }
     }
     return UpsampleRows<F, int64_t, int64_t, HorizontalRow64<F>>(source, destination, w, h);
@@ -269,39 +280,48 @@ template <int F>
 S_ValueRange UpsampleUpTo(int f, std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     if constexpr (F >= 2) {
-        if (f == F) return UpsampleBy<F>(source, destination, w, h);
+        if (f == F)
+            return UpsampleBy<F>(source, destination, w, h);
         return UpsampleUpTo<F - 1>(f, source, destination, w, h);
     }
     return {};
 }
 
-}  // namespace
+} // namespace
 
 S_ValueRange InterpolateArray(std::span<const int32_t> source, std::span<int32_t> destination, int f, int w, int h)
 {
-    if (w < 1 || h < 1) return {};
+    if (w < 1 || h < 1)
+        return {};
     const std::size_t sourceCount = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    if (source.size() < sourceCount) return {};
+    if (source.size() < sourceCount)
+        return {};
     source = source.first(sourceCount);
     if (f < 2) {
-        if (destination.size() < sourceCount) return {};
+        if (destination.size() < sourceCount)
+            return {};
         std::copy(source.begin(), source.end(), destination.begin());
         const auto [lowest, highest] = std::minmax_element(source.begin(), source.end());
         return {*lowest, *highest};
     }
-    if (f > kLargestFactor) return {};
+    if (f > kLargestFactor)
+        return {};
     const std::size_t side = static_cast<std::size_t>(f) * static_cast<std::size_t>(f);
-    if (destination.size() < sourceCount * side) return {};
-    if (w < 2 || h < 2) return {};  // no cell
+    if (destination.size() < sourceCount * side)
+        return {};
+    if (w < 2 || h < 2)
+        return {}; // no cell
     return UpsampleUpTo<kLargestFactor>(f, source, destination, w, h);
 }
 
 void ClearBorder(std::span<int32_t> destination, int f, int w, int h)
 {
-    if (f < 2 || f > kLargestFactor || w < 1 || h < 1) return;
+    if (f < 2 || f > kLargestFactor || w < 1 || h < 1)
+        return;
     const std::size_t rowLength = static_cast<std::size_t>(w) * static_cast<std::size_t>(f);
     const std::size_t rows = static_cast<std::size_t>(h) * static_cast<std::size_t>(f);
-    if (destination.size() < rowLength * rows) return;
+    if (destination.size() < rowLength * rows)
+        return;
     auto row = [&](std::size_t y) { return destination.subspan(y * rowLength, rowLength); };
     // Cells write rows 1 to (h - 1) f and in them columns f - 1 to w f - 2.
     const std::size_t firstRow = 1;

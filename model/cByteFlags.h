@@ -10,11 +10,13 @@ public:
     void Clear() { m_nValue = 0; }
     void ResetBit(uint8_t n)
     {
-        if (n <= 7) m_nValue = static_cast<uint8_t>(m_nValue & ~(1u << n));
+        if (n <= 7)
+            m_nValue = static_cast<uint8_t>(m_nValue & ~(1u << n));
     }
     void ToggleBit(uint8_t n)
     {
-        if (n <= 7) m_nValue = static_cast<uint8_t>(m_nValue ^ (1u << n));
+        if (n <= 7)
+            m_nValue = static_cast<uint8_t>(m_nValue ^ (1u << n));
     }
     bool TestBit(uint8_t n) const { return n <= 7 && (m_nValue >> n) & 1u; }
 

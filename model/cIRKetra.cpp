@@ -32,17 +32,19 @@ void WidenPixels(const uint16_t* pixels, int32_t* values, int count)
         std::memcpy(&four, pixels + i, sizeof four);
         StoreLanes(values + i, __builtin_convertvector(four, Lanes));
     }
-    for (; i < count; ++i) values[i] = pixels[i];
+    for (; i < count; ++i)
+        values[i] = pixels[i];
 }
 
 bool ReadLocalTime(std::tm& out)
 {
     const std::time_t now = std::time(nullptr);
-    if (now == static_cast<std::time_t>(-1)) return false;
+    if (now == static_cast<std::time_t>(-1))
+        return false;
     return localtime_r(&now, &out) != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 cIRKetra::cIRKetra() : m_fnLocalTime(ReadLocalTime)
 {
@@ -97,7 +99,8 @@ void cIRKetra::ResetLocked()
     m_nHeader359 = 1;
     m_szVoiceNote.clear();
     m_szTextB.clear();
-    for (std::string& text : m_aszTextC) text.clear();
+    for (std::string& text : m_aszTextC)
+        text.clear();
     m_nHeader467 = 0;
     m_nHeader470 = 0;
     m_nHeader472 = 0;
@@ -133,16 +136,22 @@ void cIRKetra::ResetLocked()
 int cIRKetra::SetFrame(const uint16_t* values)
 {
     std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock()) return 0;
-    if (m_bRenderBusy || m_bInterpolateBusy) return 0;
-    if (values == nullptr) return 0;
+    if (!lock.owns_lock())
+        return 0;
+    if (m_bRenderBusy || m_bInterpolateBusy)
+        return 0;
+    if (values == nullptr)
+        return 0;
 
     // The arrays keep their storage from frame to frame; the upsampled one no longer describes the image.
-    if (!m_pPixels) m_pPixels = std::make_unique_for_overwrite<uint16_t[]>(kPixelCount);
+    if (!m_pPixels)
+        m_pPixels = std::make_unique_for_overwrite<uint16_t[]>(kPixelCount);
     std::copy_n(values, kPixelCount, m_pPixels.get());
     m_nInterpolationFactor = 0;
-    if (!BuildArrays(kImageWidth, kImageHeight)) return 0;
-    if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0) ApplyAutoIsotherms();
+    if (!BuildArrays(kImageWidth, kImageHeight))
+        return 0;
+    if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0)
+        ApplyAutoIsotherms();
     m_bValid = 1;
     return 1;
 }
@@ -151,7 +160,8 @@ bool cIRKetra::BuildArrays(int32_t nWidth, int32_t nHeight)
 {
     std::lock_guard lock(m_mutex);
     // The pixels are always 47 x 47; other sizes would read past them.
-    if (!m_pPixels || nWidth != kImageWidth || nHeight != kImageHeight) return false;
+    if (!m_pPixels || nWidth != kImageWidth || nHeight != kImageHeight)
+        return false;
     // Storage is made once and then reused. New storage for both arrays exists before either is kept,
     // so the two always describe one image.
     if (!m_pRaw || !m_pSmoothed) {
@@ -179,12 +189,17 @@ void cIRKetra::Smooth()
         if (y < last) {
             const int32_t* next = row + kImageWidth;
             for (; x + kLaneCount <= last; x += kLaneCount)
-                StoreLanes(out + x, (LoadLanes(row + x) + LoadLanes(next + x) + LoadLanes(row + x + 1) + LoadLanes(next + x + 1)) / 4);
-            for (; x < last; ++x) out[x] = (row[x] + next[x] + row[x + 1] + next[x + 1]) / 4;
+                StoreLanes(
+                    out + x,
+                    (LoadLanes(row + x) + LoadLanes(next + x) + LoadLanes(row + x + 1) + LoadLanes(next + x + 1)) / 4);
+            for (; x < last; ++x)
+                out[x] = (row[x] + next[x] + row[x + 1] + next[x + 1]) / 4;
             out[last] = (row[last] + next[last]) / 2;
         } else {
-            for (; x + kLaneCount <= last; x += kLaneCount) StoreLanes(out + x, (LoadLanes(row + x) + LoadLanes(row + x + 1)) / 2);
-            for (; x < last; ++x) out[x] = (row[x] + row[x + 1]) / 2;
+            for (; x + kLaneCount <= last; x += kLaneCount)
+                StoreLanes(out + x, (LoadLanes(row + x) + LoadLanes(row + x + 1)) / 2);
+            for (; x < last; ++x)
+                out[x] = (row[x] + row[x + 1]) / 2;
             out[last] = row[last];
         }
     }
@@ -194,7 +209,7 @@ void cIRKetra::Smooth()
     // extremes come first and then the first pixel that holds each.
     S_HotCold found;
     const int first = 2;
-    const int end = last - 1;  // one past the last row and column searched
+    const int end = last - 1; // one past the last row and column searched
     Lanes lowLanes = Lanes{} + found.nColdValue;
     Lanes highLanes = Lanes{} + found.nHotValue;
     int32_t lowest = found.nColdValue;
@@ -246,7 +261,8 @@ void cIRKetra::Smooth()
 std::optional<std::array<int32_t, kPixelCount>> cIRKetra::GetSmoothed() const
 {
     std::lock_guard lock(m_mutex);
-    if (!m_bValid || !m_pSmoothed) return std::nullopt;
+    if (!m_bValid || !m_pSmoothed)
+        return std::nullopt;
     std::array<int32_t, kPixelCount> copy;
     std::copy_n(m_pSmoothed.get(), kPixelCount, copy.begin());
     return copy;
@@ -255,7 +271,8 @@ std::optional<std::array<int32_t, kPixelCount>> cIRKetra::GetSmoothed() const
 std::vector<int32_t> cIRKetra::GetInterpolated() const
 {
     std::lock_guard lock(m_mutex);
-    if (!m_pInterpolated || m_nInterpolationFactor == 0) return {};
+    if (!m_pInterpolated || m_nInterpolationFactor == 0)
+        return {};
     const std::size_t side = static_cast<std::size_t>(kImageWidth) * static_cast<std::size_t>(m_nInterpolationFactor);
     return std::vector<int32_t>(m_pInterpolated.get(), m_pInterpolated.get() + side * side);
 }

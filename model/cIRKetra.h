@@ -154,7 +154,7 @@ public:
     uint8_t m_nVersionMinor;
     S_RecordTime m_CaptureTime;
     S_RecordTime m_SaveTime;
-    std::string m_szTextA;  // texts are UTF-8; their lengths count 16-bit characters
+    std::string m_szTextA; // texts are UTF-8; their lengths count 16-bit characters
     uint8_t m_nHeader53;
     uint8_t m_nHeader54;
     uint16_t m_nReflectedTemp;
@@ -171,7 +171,7 @@ public:
     std::string m_szComment;
     uint8_t m_nMarkerCount;
     std::array<uint8_t, kMarkerSlots> m_aMarkerX;
-    std::array<uint8_t, kMarkerSlots> m_aMarkerY;  // each 46 minus the row
+    std::array<uint8_t, kMarkerSlots> m_aMarkerY; // each 46 minus the row
     uint8_t m_nOverlayBlend;
     bool m_bHeader358;
     uint8_t m_nHeader359;
@@ -206,7 +206,7 @@ private:
     std::unique_ptr<int32_t[]> m_pRaw;
 
 public:
-    std::string m_strFileName;  // full path, UTF-8
+    std::string m_strFileName; // full path, UTF-8
     std::string m_strUnitText;
 
 private:
@@ -225,7 +225,7 @@ private:
     std::unique_ptr<int32_t[]> m_pInterpolated;
     // Colours of the values of the last picture, from its smallest value on, packed as in a pixel.
     std::vector<uint32_t> m_aValueColours;
-    int32_t m_nIndexCount;  // pixels of the last picture
+    int32_t m_nIndexCount; // pixels of the last picture
 
 public:
     uint16_t m_nTempCorrection;
@@ -238,9 +238,9 @@ private:
     void ParseRecordLocked(std::span<const uint8_t> buffer);
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
-    int32_t m_nInterpolationFactor = 0;  // factor m_pInterpolated was made with; 0: it holds no image
-    S_ValueRange m_InterpolatedRange;    // smallest and largest value the upsampler wrote to m_pInterpolated
-    bool m_bInterpolatedBorder = false;  // m_pInterpolated also holds 0 where the upsampler wrote nothing
+    int32_t m_nInterpolationFactor = 0; // factor m_pInterpolated was made with; 0: it holds no image
+    S_ValueRange m_InterpolatedRange;   // smallest and largest value the upsampler wrote to m_pInterpolated
+    bool m_bInterpolatedBorder = false; // m_pInterpolated also holds 0 where the upsampler wrote nothing
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex; // under the receive buffer's lock only tried (CKetrasPCDoc.h)
 };

@@ -1,8 +1,8 @@
 // Raw values to displayed temperatures and back: emissivity, reflected temperature, temperature
 // correction and unit. Results are rounded to float at fixed points, so they are exact.
-#include "model/cIRKetra.h"
 #include "model/SaturatingCast.h"
 #include "model/TempConversions.h"
+#include "model/cIRKetra.h"
 
 namespace {
 
@@ -20,12 +20,14 @@ Unit UnitOf(uint8_t nUnits)
 
 constexpr double kFahrenheitToCelsius = 0.5555555555555556;
 
-}  // namespace
+} // namespace
 
 float cIRKetra::RawToDisplayTemp(uint16_t nRaw, float e, bool bApplyCorrection) const
 {
-    if (e > 1.0f) e = static_cast<float>(m_nEmissivity / 100.0);
-    if (e <= 0.0f || nRaw == 0) return 0.0f;
+    if (e > 1.0f)
+        e = static_cast<float>(m_nEmissivity / 100.0);
+    if (e <= 0.0f || nRaw == 0)
+        return 0.0f;
 
     const double rawPerKelvin = m_fRawPerKelvin;
     float t;
@@ -52,9 +54,12 @@ float cIRKetra::RawToDisplayTemp(uint16_t nRaw, float e, bool bApplyCorrection) 
 
 int32_t cIRKetra::ObjectToApparentRaw(int32_t nRaw, float e) const
 {
-    if (e > 1.0f) e = static_cast<float>(m_nEmissivity / 100.0);
-    if (e <= 0.0f || nRaw < 1) return 0;
-    if (e == 1.0f) return nRaw;
+    if (e > 1.0f)
+        e = static_cast<float>(m_nEmissivity / 100.0);
+    if (e <= 0.0f || nRaw < 1)
+        return 0;
+    if (e == 1.0f)
+        return nRaw;
 
     const double rawPerKelvin = m_fRawPerKelvin;
     const double ed = e;
@@ -104,8 +109,10 @@ int32_t cIRKetra::DisplayToDiffThresholdRaw(float d) const
 
 float cIRKetra::TempAt(int32_t x, int32_t y, float e) const
 {
-    if (!IsImagePixel(x, y)) return 0.0f;
+    if (!IsImagePixel(x, y))
+        return 0.0f;
     std::lock_guard lock(m_mutex);
-    if (!m_pRaw || !m_pSmoothed) return 0.0f;
+    if (!m_pRaw || !m_pSmoothed)
+        return 0.0f;
     return RawToDisplayTemp(static_cast<uint16_t>(m_pSmoothed[y * kImageWidth + x]), e, true);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t kMagic[3] = {'K', 'T', 'F'};
-constexpr uint16_t kPixelForZero = 2945;  // a stored pixel of 0 reads as 21.3 °C
+constexpr uint16_t kPixelForZero = 2945; // a stored pixel of 0 reads as 21.3 °C
 
 // Offsets of the header fields.
 enum Offset : std::size_t {
@@ -120,7 +120,8 @@ void PutText(uint8_t* field, std::size_t size, const std::string& text)
 {
     const std::u16string units = ToUtf16(text);
     const std::size_t count = std::min(size, units.size());
-    for (std::size_t i = 0; i < count; ++i) field[i] = static_cast<uint8_t>(units[i] & 0xFF);
+    for (std::size_t i = 0; i < count; ++i)
+        field[i] = static_cast<uint8_t>(units[i] & 0xFF);
 }
 
 // Each byte is one character (code 0-255); the text ends at its first zero byte or the field's end.
@@ -168,7 +169,7 @@ std::size_t PixelOffset(int row, int column)
     return kPixels + 2 * static_cast<std::size_t>(kImageWidth * (kImageHeight - 1 - row) + column);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> cIRKetra::BuildRecord()
 {
@@ -221,7 +222,8 @@ std::vector<uint8_t> cIRKetra::BuildRecord()
     b[kHeader359] = m_nHeader359;
     PutText(b + kVoiceNote, kVoiceNoteLength, m_szVoiceNote);
     PutText(b + kTextB, kTextBLength, m_szTextB);
-    for (std::size_t i = 0; i < m_aszTextC.size(); ++i) PutText(b + kTextC + i * kTextCLength, kTextCLength, m_aszTextC[i]);
+    for (std::size_t i = 0; i < m_aszTextC.size(); ++i)
+        PutText(b + kTextC + i * kTextCLength, kTextCLength, m_aszTextC[i]);
     PutU16(b + kHeader467, m_nHeader467);
     b[kFlags] = m_Flags.m_nValue;
     PutU16(b + kHeader470, m_nHeader470);
@@ -245,7 +247,8 @@ std::vector<uint8_t> cIRKetra::BuildRecord()
 bool cIRKetra::StoreRecord(cByteArchive& archive)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_bValid || !archive.IsStoring()) return false;
+    if (!m_bValid || !archive.IsStoring())
+        return false;
     const std::vector<uint8_t> record = BuildRecord();
     archive.Write(record);
     m_strFileName = archive.GetFileName();
@@ -254,8 +257,10 @@ bool cIRKetra::StoreRecord(cByteArchive& archive)
 
 bool cIRKetra::CheckRecord(std::span<const uint8_t> buffer)
 {
-    if (buffer.size() < kRecordSize) return false;
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), buffer.begin() + kMagicAt)) return false;
+    if (buffer.size() < kRecordSize)
+        return false;
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), buffer.begin() + kMagicAt))
+        return false;
     return buffer[kVersionMajor] != 0 || buffer[kVersionMinor] != 0;
 }
 
@@ -263,7 +268,8 @@ bool cIRKetra::ParseHeader(std::span<const uint8_t> buffer)
 {
     std::lock_guard lock(m_mutex);
     m_fRawPerKelvin = 10.0f;
-    if (!CheckRecord(buffer)) return false;
+    if (!CheckRecord(buffer))
+        return false;
     ParseRecordLocked(buffer);
     return true;
 }
@@ -303,7 +309,8 @@ void cIRKetra::ParseRecordLocked(std::span<const uint8_t> buffer)
     m_nHeader359 = b[kHeader359];
     m_szVoiceNote = GetText(b + kVoiceNote, kVoiceNoteLength);
     m_szTextB = GetText(b + kTextB, kTextBLength);
-    for (std::size_t i = 0; i < m_aszTextC.size(); ++i) m_aszTextC[i] = GetText(b + kTextC + i * kTextCLength, kTextCLength);
+    for (std::size_t i = 0; i < m_aszTextC.size(); ++i)
+        m_aszTextC[i] = GetText(b + kTextC + i * kTextCLength, kTextCLength);
     m_nHeader467 = GetU16(b + kHeader467);
     m_Flags.m_nValue = b[kFlags];
     m_nHeader470 = GetU16(b + kHeader470);
@@ -329,7 +336,8 @@ void cIRKetra::ParseRecordLocked(std::span<const uint8_t> buffer)
 
 bool cIRKetra::ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer)
 {
-    if (!archive.IsLoading()) return false;
+    if (!archive.IsLoading())
+        return false;
     // Bytes after the first 4896 are not read.
     buffer.assign(kRecordSize, 0);
     return archive.Read(buffer) == kRecordSize;
@@ -338,17 +346,20 @@ bool cIRKetra::ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buff
 bool cIRKetra::ReadRecord(cByteArchive& archive)
 {
     std::vector<uint8_t> buffer;
-    if (!ReadRecordBytes(archive, buffer)) return false;
+    if (!ReadRecordBytes(archive, buffer))
+        return false;
     return ParseHeader(buffer);
 }
 
 bool cIRKetra::SerializeImage(cByteArchive& archive)
 {
-    if (archive.IsStoring()) return StoreRecord(archive);
+    if (archive.IsStoring())
+        return StoreRecord(archive);
 
     // Read and check the record first: a refused one leaves the model as it was.
     std::vector<uint8_t> buffer;
-    if (!ReadRecordBytes(archive, buffer) || !CheckRecord(buffer)) return false;
+    if (!ReadRecordBytes(archive, buffer) || !CheckRecord(buffer))
+        return false;
 
     std::lock_guard lock(m_mutex);
     ResetLocked();
@@ -357,7 +368,8 @@ bool cIRKetra::SerializeImage(cByteArchive& archive)
         m_bValid = 0;
         return false;
     }
-    if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0) ApplyAutoIsotherms();
+    if (m_nBlueLow <= 0 && m_nBlueHigh <= 0 && m_nRedLow <= 0 && m_nRedHigh <= 0)
+        ApplyAutoIsotherms();
     m_strFileName = archive.GetFileName();
     m_bValid = 1;
     return true;

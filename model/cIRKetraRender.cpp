@@ -32,21 +32,25 @@ constexpr std::size_t kDisplayBytes = kLargestImageCount * 3;
 std::array<uint8_t, 256> MakeDimTable()
 {
     std::array<uint8_t, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<uint8_t>(SaturatingCast<int32_t>(0.4 * c));
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<uint8_t>(SaturatingCast<int32_t>(0.4 * c));
     return table;
 }
 
-}  // namespace
+} // namespace
 
 bool cIRKetra::Interpolate(int32_t nWidth, int32_t nHeight, int32_t nFactor)
 {
     std::lock_guard lock(m_mutex);
-    if (nFactor < 1 || nFactor > kMaxInterpolation || !m_bValid || m_bInterpolateBusy) return false;
+    if (nFactor < 1 || nFactor > kMaxInterpolation || !m_bValid || m_bInterpolateBusy)
+        return false;
     // The raw image is always 47 x 47; other sizes would read past it.
-    if (nWidth != kImageWidth || nHeight != kImageHeight || !m_pRaw) return false;
+    if (nWidth != kImageWidth || nHeight != kImageHeight || !m_pRaw)
+        return false;
 
     BusyScope busy(m_bInterpolateBusy);
-    if (!m_pInterpolated) m_pInterpolated = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
+    if (!m_pInterpolated)
+        m_pInterpolated = std::make_unique_for_overwrite<int32_t[]>(kLargestImageCount);
     m_nInterpolationFactor = 0;
     const std::size_t count = static_cast<std::size_t>(kPixelCount) * static_cast<std::size_t>(nFactor * nFactor);
     const std::span<int32_t> destination(m_pInterpolated.get(), count);
@@ -76,17 +80,22 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
         pixels.clear();
         return false;
     };
-    if (m_bRenderBusy || !m_bValid) return refuse();
-    if (nWidth != kImageWidth || nHeight != kImageHeight || nFactor < 1 || nFactor > kMaxInterpolation) return refuse();
+    if (m_bRenderBusy || !m_bValid)
+        return refuse();
+    if (nWidth != kImageWidth || nHeight != kImageHeight || nFactor < 1 || nFactor > kMaxInterpolation)
+        return refuse();
     BusyScope busy(m_bRenderBusy);
 
     if (!m_pRaw) {
-        if (!BuildArrays(nWidth, nHeight)) return refuse();
+        if (!BuildArrays(nWidth, nHeight))
+            return refuse();
         Interpolate(nWidth, nHeight, nFactor);
     }
     // An upsampled array made with another factor has another size: make it again.
-    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) Interpolate(nWidth, nHeight, nFactor);
-    if (!m_pInterpolated || m_nInterpolationFactor != nFactor) return refuse();
+    if (!m_pInterpolated || m_nInterpolationFactor != nFactor)
+        Interpolate(nWidth, nHeight, nFactor);
+    if (!m_pInterpolated || m_nInterpolationFactor != nFactor)
+        return refuse();
 
     const int32_t w = nWidth * nFactor;
     const int32_t h = nHeight * nFactor;
@@ -139,9 +148,11 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     const int32_t lowest = std::min(range.nLow, 0);
     const int32_t highest = std::max(range.nHigh, 0);
     m_aValueColours.resize(static_cast<std::size_t>(highest - lowest + 1));
-    uint32_t* const colourOfValue = m_aValueColours.data() - lowest;  // the entry of value 0
-    for (int32_t v = range.nLow; v <= range.nHigh; ++v) colourOfValue[v] = colourOf(v);
-    if (bZero) colourOfValue[0] = colourOf(0);
+    uint32_t* const colourOfValue = m_aValueColours.data() - lowest; // the entry of value 0
+    for (int32_t v = range.nLow; v <= range.nHigh; ++v)
+        colourOfValue[v] = colourOf(v);
+    if (bZero)
+        colourOfValue[0] = colourOf(0);
 
     pixels.resize(count * 3);
     // Turn the picture; with row 0 at the bottom, 1 is a quarter turn clockwise, 2 a half turn and
@@ -161,10 +172,22 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     const std::size_t height = static_cast<std::size_t>(h);
     switch (m_nOrientation) {
     case 0: model::MapToPixels(source, 1, count, colourOfValue, pixels.data()); break;
-    case 1: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sw - 1 - r); }, sw); break;
-    case 2: turnRows(width, height, [&](std::ptrdiff_t r) { return source + (sh - 1 - r) * sw + sw - 1; }, -1); break;
-    case 3: turnRows(height, width, [&](std::ptrdiff_t r) { return source + (sh - 1) * sw + r; }, -sw); break;
-    default: turnRows(width, height, [&](std::ptrdiff_t) { return &zero; }, 0); break;
+    case 1:
+        turnRows(
+            height, width, [&](std::ptrdiff_t r) { return source + (sw - 1 - r); }, sw);
+        break;
+    case 2:
+        turnRows(
+            width, height, [&](std::ptrdiff_t r) { return source + (sh - 1 - r) * sw + sw - 1; }, -1);
+        break;
+    case 3:
+        turnRows(
+            height, width, [&](std::ptrdiff_t r) { return source + (sh - 1) * sw + r; }, -sw);
+        break;
+    default:
+        turnRows(
+            width, height, [&](std::ptrdiff_t) { return &zero; }, 0);
+        break;
     }
     m_nIndexCount = n;
     return true;
@@ -173,7 +196,8 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
 std::vector<uint8_t> cIRKetra::ScaleToDisplay(int32_t nFactor, std::vector<uint8_t> pixels)
 {
     // At factor 8 the picture is already 376 x 376.
-    if (nFactor == kMaxInterpolation && pixels.size() == kDisplayBytes) return pixels;
+    if (nFactor == kMaxInterpolation && pixels.size() == kDisplayBytes)
+        return pixels;
     std::vector<uint8_t> picture;
     ScaleToDisplay(nFactor, pixels, picture);
     return picture;
@@ -204,7 +228,8 @@ bool cIRKetra::ScaleToDisplay(int32_t nFactor, std::span<const uint8_t> pixels, 
         }
         const uint8_t* in = pixels.data() + (y / k) * side * 3;
         for (std::size_t x = 0; x < side; ++x, in += 3) {
-            for (std::size_t n = 0; n < k; ++n, out += 3) std::copy_n(in, 3, out);
+            for (std::size_t n = 0; n < k; ++n, out += 3)
+                std::copy_n(in, 3, out);
         }
     }
     return true;

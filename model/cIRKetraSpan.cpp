@@ -21,7 +21,7 @@ void Widen(int32_t& nLow, int32_t& nHigh)
     }
 }
 
-}  // namespace
+} // namespace
 
 void cIRKetra::GetRange(int32_t& nLow, int32_t& nHigh) const
 {
@@ -31,20 +31,23 @@ void cIRKetra::GetRange(int32_t& nLow, int32_t& nHigh) const
 
 void cIRKetra::GetRangeLocked(int32_t& nLow, int32_t& nHigh) const
 {
-    if (!m_pRaw) return;
+    if (!m_pRaw)
+        return;
     // The lowest and highest counted value; a pixel below 1 counts as its predecessor (2730 for the
     // first pixel).
     int32_t lo = kNotCounted;
     int32_t hi = -1;
     for (int i = 0; i < kPixelCount; ++i) {
         int32_t v = m_pRaw[i];
-        if (v < 1) v = i == 0 ? 2730 : m_pRaw[i - 1];
+        if (v < 1)
+            v = i == 0 ? 2730 : m_pRaw[i - 1];
         if (v < kNotCounted) {
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
     }
-    if (hi < 0) lo = hi = 0;
+    if (hi < 0)
+        lo = hi = 0;
     Widen(lo, hi);
     nLow = lo;
     nHigh = hi;
@@ -60,11 +63,13 @@ void cIRKetra::GetAutoSpan(int32_t& nLow, int32_t& nHigh) const
 void cIRKetra::GetRobustRange(int32_t& nLow, int32_t& nHigh) const
 {
     std::lock_guard lock(m_mutex);
-    if (!m_pRaw) return;
+    if (!m_pRaw)
+        return;
     std::vector<uint16_t> histogram(kNotCounted, 0);
     for (int i = 0; i < kPixelCount; ++i) {
         const int32_t v = m_pRaw[i];
-        if (v >= 0 && v < kNotCounted) ++histogram[static_cast<std::size_t>(v)];
+        if (v >= 0 && v < kNotCounted)
+            ++histogram[static_cast<std::size_t>(v)];
     }
     // Only values that occur more than twice: isolated hot or cold pixels do not stretch the span.
     auto frequent = [](uint16_t count) { return count > 2; };
@@ -85,14 +90,17 @@ void cIRKetra::GetRobustRange(int32_t& nLow, int32_t& nHigh) const
 void cIRKetra::SetAutoIsotherms(bool bForce)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_pRaw) return;
-    if (!bForce && (m_nBlueLow > 0 || m_nBlueHigh > 0)) return;
+    if (!m_pRaw)
+        return;
+    if (!bForce && (m_nBlueLow > 0 || m_nBlueHigh > 0))
+        return;
     ApplyAutoIsotherms();
 }
 
 void cIRKetra::ApplyAutoIsotherms()
 {
-    if (!m_pRaw) return;
+    if (!m_pRaw)
+        return;
     int32_t lo = 0;
     int32_t hi = 0;
     GetRangeLocked(lo, hi);

@@ -19,25 +19,24 @@ constexpr uint32_t Pack(Rgb c)
 }
 
 constexpr Key kIronbow[] = {
-    {0, {0, 0, 0}},       {42, {0, 0, 255}},     {84, {128, 0, 255}},    {128, {255, 0, 0}},
-    {170, {255, 128, 0}}, {212, {255, 255, 0}},  {255, {255, 255, 255}},
+    {0, {0, 0, 0}},       {42, {0, 0, 255}},    {84, {128, 0, 255}},    {128, {255, 0, 0}},
+    {170, {255, 128, 0}}, {212, {255, 255, 0}}, {255, {255, 255, 255}},
 };
 constexpr Key kRainbow[] = {
-    {0, {0, 0, 0}},     {42, {0, 0, 255}},      {84, {0, 255, 0}},      {128, {255, 255, 0}},
-    {170, {255, 0, 0}}, {212, {255, 0, 255}},   {255, {255, 255, 255}},
+    {0, {0, 0, 0}},     {42, {0, 0, 255}},    {84, {0, 255, 0}},      {128, {255, 255, 0}},
+    {170, {255, 0, 0}}, {212, {255, 0, 255}}, {255, {255, 255, 255}},
 };
 constexpr Key kIsothermStyle[] = {
-    {0, {0, 0, 255}},         {42, {0, 0, 0}},          {84, {84, 84, 84}},   {128, {128, 128, 128}},
-    {170, {170, 170, 170}},   {212, {255, 255, 255}},   {255, {255, 0, 0}},
+    {0, {0, 0, 255}},       {42, {0, 0, 0}},        {84, {84, 84, 84}}, {128, {128, 128, 128}},
+    {170, {170, 170, 170}}, {212, {255, 255, 255}}, {255, {255, 0, 0}},
 };
 constexpr Key kHotMetal[] = {
-    {0, {0, 0, 0}},       {42, {91, 23, 0}},     {84, {137, 55, 0}},     {128, {255, 0, 0}},
-    {170, {255, 128, 0}}, {212, {255, 255, 0}},  {255, {255, 255, 255}},
+    {0, {0, 0, 0}},       {42, {91, 23, 0}},    {84, {137, 55, 0}},     {128, {255, 0, 0}},
+    {170, {255, 128, 0}}, {212, {255, 255, 0}}, {255, {255, 255, 255}},
 };
 constexpr Key kHighContrast[] = {
-    {0, {0, 0, 0}},        {28, {137, 0, 64}},    {56, {113, 0, 159}},   {84, {0, 0, 255}},
-    {112, {18, 197, 255}}, {140, {155, 160, 0}},  {168, {255, 255, 0}},  {196, {0, 255, 0}},
-    {224, {255, 0, 0}},    {255, {255, 255, 255}},
+    {0, {0, 0, 0}},       {28, {137, 0, 64}},   {56, {113, 0, 159}}, {84, {0, 0, 255}},  {112, {18, 197, 255}},
+    {140, {155, 160, 0}}, {168, {255, 255, 0}}, {196, {0, 255, 0}},  {224, {255, 0, 0}}, {255, {255, 255, 255}},
 };
 
 struct Band {
@@ -47,10 +46,10 @@ struct Band {
 
 // First entry of each flat band of the 16-step rainbow; a band runs to the next one's start.
 constexpr Band kSixteenStep[] = {
-    {0, {0, 0, 0}},        {14, {91, 0, 81}},     {29, {129, 0, 200}},   {44, {20, 0, 220}},
-    {59, {0, 186, 255}},   {74, {0, 239, 139}},   {89, {18, 255, 0}},    {104, {199, 255, 0}},
-    {119, {255, 238, 0}},  {134, {255, 168, 0}},  {149, {255, 123, 0}},  {164, {239, 69, 0}},
-    {179, {255, 0, 0}},    {194, {255, 0, 120}},  {209, {255, 89, 207}}, {224, {255, 255, 255}},
+    {0, {0, 0, 0}},       {14, {91, 0, 81}},    {29, {129, 0, 200}},   {44, {20, 0, 220}},
+    {59, {0, 186, 255}},  {74, {0, 239, 139}},  {89, {18, 255, 0}},    {104, {199, 255, 0}},
+    {119, {255, 238, 0}}, {134, {255, 168, 0}}, {149, {255, 123, 0}},  {164, {239, 69, 0}},
+    {179, {255, 0, 0}},   {194, {255, 0, 120}}, {209, {255, 89, 207}}, {224, {255, 255, 255}},
 };
 
 // Integer division truncates toward zero, so a falling channel rounds toward the higher value.
@@ -73,7 +72,7 @@ void BuildFromKeys(std::span<uint32_t> palette, std::span<const Key> keys)
     }
 }
 
-}  // namespace
+} // namespace
 
 void cPaletteTable::Build()
 {
@@ -94,7 +93,8 @@ void cPaletteTable::Build()
     const std::span<const Band> bands(kSixteenStep);
     for (std::size_t b = 0; b < bands.size(); ++b) {
         const int last = b + 1 < bands.size() ? bands[b + 1].first - 1 : kEntryCount - 1;
-        for (int i = bands[b].first; i <= last; ++i) palette(6)[static_cast<std::size_t>(i)] = Pack(bands[b].colour);
+        for (int i = bands[b].first; i <= last; ++i)
+            palette(6)[static_cast<std::size_t>(i)] = Pack(bands[b].colour);
     }
 }
 
@@ -103,6 +103,7 @@ int cPaletteTable::GetNameId(int nPalette)
     // "White Hot Mono", "Ironbow", "Rainbow", "Isotherm Style", "Hot Metal", "High Contrast",
     // "16 Step Rainbow", "Black Hot Mono".
     static constexpr int kNameIds[kPaletteCount] = {23, 1131, 1130, 25, 24, 1133, 1162, 26};
-    if (nPalette < 0 || nPalette >= kPaletteCount) nPalette = kDefaultPalette;
+    if (nPalette < 0 || nPalette >= kPaletteCount)
+        nPalette = kDefaultPalette;
     return kNameIds[nPalette];
 }

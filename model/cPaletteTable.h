@@ -17,7 +17,8 @@ public:
     // A palette number outside 0-7 looks up palette 1.
     uint32_t GetColour(uint8_t nIndex, uint8_t nPalette) const
     {
-        if (nPalette >= kPaletteCount) nPalette = kDefaultPalette;
+        if (nPalette >= kPaletteCount)
+            nPalette = kDefaultPalette;
         return m_aColours[static_cast<std::size_t>(nPalette) * kEntryCount + nIndex];
     }
     uint8_t GetRed(uint8_t nIndex, uint8_t nPalette) const

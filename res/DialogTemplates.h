@@ -5,10 +5,10 @@
 
 namespace res {
 
-extern const fw::DlgTemplate kMessageBoxTemplate; // 152
-extern const fw::DlgTemplate kAboutBoxTemplate;   // 100
-extern const fw::DlgTemplate kLanguageTemplate;   // 144
+extern const fw::DlgTemplate kMessageBoxTemplate;   // 152
+extern const fw::DlgTemplate kAboutBoxTemplate;     // 100
+extern const fw::DlgTemplate kLanguageTemplate;     // 144
 extern const fw::DlgTemplate kSettingsPageTemplate; // 135
-extern const fw::DlgTemplate kPropertiesTemplate; // 189
+extern const fw::DlgTemplate kPropertiesTemplate;   // 189
 
 } // namespace res

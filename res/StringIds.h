@@ -76,8 +76,8 @@ inline constexpr uint32_t IDS_RESTART_TO_APPLY = 1154;
 inline constexpr uint32_t IDS_LANGUAGE_TITLE = 1155;
 inline constexpr uint32_t IDS_APP_CAPTION = 1169;
 inline constexpr uint32_t IDS_ABOUT_CAPTION = 1170;
-inline constexpr uint32_t IDS_ERROR_WRITING_FILE = 1260;   // the file's path and the reason follow
-inline constexpr uint32_t IDS_REPLACE_IMAGE_FILES = 1261;  // the files' paths follow
+inline constexpr uint32_t IDS_ERROR_WRITING_FILE = 1260;  // the file's path and the reason follow
+inline constexpr uint32_t IDS_REPLACE_IMAGE_FILES = 1261; // the files' paths follow
 
 // Button captions
 inline constexpr uint32_t IDS_BUTTON_OK = 1135;

@@ -3,10 +3,8 @@
 namespace fw {
 
 CPropertyPage::CPropertyPage(const DlgTemplate& dlgTemplate)
-    : DialogHost(dlgTemplate),
-      m_strTitle(QString::fromUtf8(dlgTemplate.caption != nullptr ? dlgTemplate.caption : ""))
-{
-}
+    : DialogHost(dlgTemplate), m_strTitle(QString::fromUtf8(dlgTemplate.caption != nullptr ? dlgTemplate.caption : ""))
+{}
 
 CPropertyPage::~CPropertyPage() = default;
 

@@ -50,8 +50,7 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
         pFrame->setFrameShadow(QFrame::Sunken);
         return pFrame;
     }
-    case DlgControl::GroupBox:
-        return new QGroupBox(text, pParent);
+    case DlgControl::GroupBox: return new QGroupBox(text, pParent);
     case DlgControl::Edit: {
         auto* pEdit = new QLineEdit(text, pParent);
         pEdit->setReadOnly((item.flags & DLG_READONLY) != 0);
@@ -65,11 +64,9 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
         pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return pEdit;
     }
-    case DlgControl::ComboDropList:
-        return new QComboBox(pParent);
+    case DlgControl::ComboDropList: return new QComboBox(pParent);
     case DlgControl::PushButton:
-    case DlgControl::DefPushButton:
-        return new QPushButton(text, pParent);
+    case DlgControl::DefPushButton: return new QPushButton(text, pParent);
     case DlgControl::AutoRadio:
     case DlgControl::AutoCheck: {
         QAbstractButton* pButton = item.kind == DlgControl::AutoRadio
@@ -79,8 +76,7 @@ QWidget* MakeControl(const DlgItem& item, QWidget* pParent)
             pButton->setLayoutDirection(Qt::RightToLeft);
         return pButton;
     }
-    case DlgControl::UpDown:
-        return new UpDownCtrl(pParent);
+    case DlgControl::UpDown: return new UpDownCtrl(pParent);
     }
     return new QWidget(pParent);
 }

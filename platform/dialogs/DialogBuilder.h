@@ -14,9 +14,9 @@ namespace fw {
 
 struct BuiltDialog {
     BaseUnits units{};
-    std::map<int, QWidget*> byId;           // controls with an id
-    QList<QWidget*> controls;               // every control, in template order
-    QList<QPushButton*> pushButtons;        // in template order
+    std::map<int, QWidget*> byId;            // controls with an id
+    QList<QWidget*> controls;                // every control, in template order
+    QList<QPushButton*> pushButtons;         // in template order
     QPushButton* pTemplateDefault = nullptr; // the template's default button, if any
 };
 

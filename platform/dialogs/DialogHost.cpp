@@ -26,8 +26,7 @@ class FocusOutFilter : public QObject {
 public:
     FocusOutFilter(QObject* pParent, std::function<void(QObject*)> onFocusOut)
         : QObject(pParent), m_OnFocusOut(std::move(onFocusOut))
-    {
-    }
+    {}
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override
     {

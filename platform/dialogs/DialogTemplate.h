@@ -9,12 +9,12 @@
 namespace fw {
 
 enum class DlgControl {
-    Static,        // left-aligned text
-    StaticCenter,  // centred text
-    StaticRight,   // right-aligned text
-    Icon,          // a picture that sizes itself to its icon
-    Bitmap,        // a picture that sizes itself to its bitmap; the text names it (a Qt resource path)
-    EtchedLine,    // a horizontal etched line
+    Static,       // left-aligned text
+    StaticCenter, // centred text
+    StaticRight,  // right-aligned text
+    Icon,         // a picture that sizes itself to its icon
+    Bitmap,       // a picture that sizes itself to its bitmap; the text names it (a Qt resource path)
+    EtchedLine,   // a horizontal etched line
     GroupBox,
     Edit,
     EditMultiLine, // several lines with both scroll bars, no wrapping
@@ -23,15 +23,15 @@ enum class DlgControl {
     DefPushButton, // the template's default button
     AutoRadio,     // radios up to the next Group item form one exclusive group
     AutoCheck,
-    UpDown         // two arrow buttons that send steps (UpDownCtrl)
+    UpDown // two arrow buttons that send steps (UpDownCtrl)
 };
 
 enum DlgItemFlags : unsigned {
     DLG_VISIBLE = 1u << 0,
     DLG_DISABLED = 1u << 1,
     DLG_TABSTOP = 1u << 2,
-    DLG_GROUP = 1u << 3,   // starts a new group (radios)
-    DLG_READONLY = 1u << 4, // edits
+    DLG_GROUP = 1u << 3,        // starts a new group (radios)
+    DLG_READONLY = 1u << 4,     // edits
     DLG_PATHELLIPSIS = 1u << 5, // statics: a path too wide loses characters in the middle, keeping its file name
     DLG_LEFTTEXT = 1u << 6      // check boxes and radio buttons: the text left of the box
 };

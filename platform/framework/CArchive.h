@@ -14,8 +14,7 @@ public:
     // Loading: reads from the given bytes. Storing: collects what is written.
     CArchive(Mode mode, QString strFilePath, QByteArray bytes = {})
         : m_mode(mode), m_strFilePath(std::move(strFilePath)), m_Bytes(std::move(bytes))
-    {
-    }
+    {}
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }

@@ -242,7 +242,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI& cmdUI)
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI& cmdUI)
 {
-    const KeyLock lock = cmdUI.m_nID == ID_INDICATOR_CAPS ? KeyLock::Caps
+    const KeyLock lock = cmdUI.m_nID == ID_INDICATOR_CAPS  ? KeyLock::Caps
                          : cmdUI.m_nID == ID_INDICATOR_NUM ? KeyLock::Num
                                                            : KeyLock::Scroll;
     cmdUI.Enable(m_pKeyLocks->IsOn(lock));

@@ -9,8 +9,7 @@ namespace fw {
 
 CSingleDocTemplate::CSingleDocTemplate(uint32_t nIDResource, DocTemplateClasses classes)
     : m_nIDResource(nIDResource), m_Classes(std::move(classes))
-{
-}
+{}
 
 CSingleDocTemplate::~CSingleDocTemplate()
 {

@@ -21,13 +21,13 @@ struct FileFilter {
 std::vector<FileFilter> ParseFilterString(const QString& strFilter);
 
 struct FileDialogRequest {
-    bool bOpen = true;          // an open dialog, else a save dialog
-    int32_t nViewCommand = 0;   // the file list's view mode (VIEW_DETAILS, VIEW_THUMBNAILS), 0 for the default
+    bool bOpen = true;        // an open dialog, else a save dialog
+    int32_t nViewCommand = 0; // the file list's view mode (VIEW_DETAILS, VIEW_THUMBNAILS), 0 for the default
     QString title;
-    QString defaultExtension;   // added to a name typed without one, e.g. "bmp"
+    QString defaultExtension; // added to a name typed without one, e.g. "bmp"
     QString initialName;
     std::vector<FileFilter> filters;
-    uint32_t nFlags = 0;        // OFN_ flags; OFN_OVERWRITEPROMPT asks before a save replaces a file
+    uint32_t nFlags = 0; // OFN_ flags; OFN_OVERWRITEPROMPT asks before a save replaces a file
 };
 
 // A filter as one name filter of the system's dialog, "text (patterns)": the text as it stands when it

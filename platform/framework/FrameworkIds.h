@@ -52,8 +52,14 @@ struct MsgStyle {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
 };
-constexpr MsgStyle operator|(MsgButtons buttons, MsgIcon icon) { return {buttons, icon}; }
-constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons) { return {buttons, icon}; }
+constexpr MsgStyle operator|(MsgButtons buttons, MsgIcon icon)
+{
+    return {buttons, icon};
+}
+constexpr MsgStyle operator|(MsgIcon icon, MsgButtons buttons)
+{
+    return {buttons, icon};
+}
 
 // File dialog flags.
 inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x00000002;

@@ -32,11 +32,8 @@ bool IdleUpdater::eventFilter(QObject* pWatched, QEvent* pEvent)
     switch (pEvent->type()) {
     case QEvent::Paint:
     case QEvent::UpdateRequest:
-    case QEvent::UpdateLater:
-        break; // repaints change no state
-    default:
-        m_bPending = true;
-        break;
+    case QEvent::UpdateLater: break; // repaints change no state
+    default: m_bPending = true; break;
     }
     return false;
 }

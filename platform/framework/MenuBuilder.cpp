@@ -56,15 +56,12 @@ void BuildMenuBar(QMenuBar* pBar, std::span<const KetraMenuEntry> entries, const
             stack.push_back(pMenu);
             break;
         }
-        case KETRA_MENU_COMMAND:
-            AddCommand(pOwner, entry, hooks);
-            break;
+        case KETRA_MENU_COMMAND: AddCommand(pOwner, entry, hooks); break;
         case KETRA_MENU_SEPARATOR:
             if (depth > 0)
                 stack.back()->addSeparator();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -13,10 +13,10 @@ class QMenuBar;
 namespace fw {
 
 struct MenuHooks {
-    std::function<void(uint32_t)> onCommand;      // an item was chosen
-    std::function<void(QMenu*)> onAboutToShow;    // a popup opens: update its items
-    std::function<void(QAction*)> onHovered;      // an item is highlighted
-    std::function<void()> onAboutToHide;          // a popup closed
+    std::function<void(uint32_t)> onCommand;   // an item was chosen
+    std::function<void(QMenu*)> onAboutToShow; // a popup opens: update its items
+    std::function<void(QAction*)> onHovered;   // an item is highlighted
+    std::function<void()> onAboutToHide;       // a popup closed
 };
 
 // Replaces the bar's menus by the entries. Entries deeper than one level below their popup are

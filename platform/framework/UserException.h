@@ -10,6 +10,9 @@ public:
     const char* what() const noexcept override { return "user exception"; }
 };
 
-[[noreturn]] inline void ThrowUserException() { throw UserException(); }
+[[noreturn]] inline void ThrowUserException()
+{
+    throw UserException();
+}
 
 } // namespace fw

@@ -47,17 +47,14 @@ const CFont& StockFont()
 
 CRect Intersect(const CRect& a, const CRect& b)
 {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // Rectangle from two corners given in 64 bits, cut to 32 bits (the callers cut it to the drawing
 // area afterwards).
 CRect RectOf(int64_t l, int64_t t, int64_t r, int64_t b)
 {
-    const auto cut = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    };
+    const auto cut = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     return {cut(l), cut(t), cut(r), cut(b)};
 }
 
@@ -105,8 +102,7 @@ CDC::CDC() : m_pPen(&StockBlackPen()), m_pFont(&StockFont()) {}
 
 CDC::CDC(QPainter* pPainter, CSize size)
     : m_pPainter(pPainter), m_WindowSize(size), m_pPen(&StockBlackPen()), m_pFont(&StockFont())
-{
-}
+{}
 
 CDC::~CDC() = default;
 
@@ -308,7 +304,8 @@ CSize CDC::GetTextExtent(const QString& text) const
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-template <class Fn> void CDC::WithPainter(Fn&& fn)
+template <class Fn>
+void CDC::WithPainter(Fn&& fn)
 {
     if (m_pPainter != nullptr) {
         m_pPainter->save();
@@ -350,9 +347,7 @@ bool CDC::TextOut(int x, int y, const QString& text)
     else if ((m_nTextAlign & TA_BOTTOM) == TA_BOTTOM)
         nTop -= extent.cy;
     const CRect rcCell = RectOf(nLeft, nTop, nLeft + extent.cx, nTop + extent.cy);
-    WithPainter([&](QPainter& painter) {
-        DrawTextLine(painter, text, rcCell.left, rcCell.top, extent, nullptr);
-    });
+    WithPainter([&](QPainter& painter) { DrawTextLine(painter, text, rcCell.left, rcCell.top, extent, nullptr); });
     return true;
 }
 
@@ -421,9 +416,9 @@ bool CDC::BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int yS
     if (m_pPainter != nullptr) {
         const QImage view(static_cast<const uchar*>(src.pBits), src.nWidth, src.nHeight,
                           static_cast<qsizetype>(src.nStride), QImage::Format_BGR888);
-        m_pPainter->drawImage(QPoint(static_cast<int>(dx), static_cast<int>(dy)), view,
-                              QRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(w),
-                                    static_cast<int>(h)));
+        m_pPainter->drawImage(
+            QPoint(static_cast<int>(dx), static_cast<int>(dy)), view,
+            QRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(w), static_cast<int>(h)));
         return true;
     }
     const size_t nBytes = static_cast<size_t>(w) * 3;

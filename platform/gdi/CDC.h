@@ -117,13 +117,13 @@ private:
     void FillClipped(const CRect& rc, COLORREF cr);
     void PlotPenPixel(int x, int y);
     const LOGFONT& CurrentLogFont() const;
-    void DrawTextLine(QPainter& painter, const QString& text, int x, int y, CSize extent,
-                      const CRect* pClip);
-    template <class Fn> void WithPainter(Fn&& fn);
+    void DrawTextLine(QPainter& painter, const QString& text, int x, int y, CSize extent, const CRect* pClip);
+    template <class Fn>
+    void WithPainter(Fn&& fn);
 
     QPainter* m_pPainter = nullptr; // window context
     CSize m_WindowSize;
-    PixelSurface m_Surface;         // memory context
+    PixelSurface m_Surface; // memory context
 
     const CPen* m_pPen;
     const CFont* m_pFont;

@@ -13,8 +13,7 @@ namespace {
 QFont BaseFont(const LOGFONT& lf)
 {
     QFont font;
-    const QString face = QString::fromWCharArray(lf.lfFaceName, static_cast<qsizetype>(
-                                                                    std::wcslen(lf.lfFaceName)));
+    const QString face = QString::fromWCharArray(lf.lfFaceName, static_cast<qsizetype>(std::wcslen(lf.lfFaceName)));
     if (!face.isEmpty())
         font.setFamily(face);
     font.setStyleHint(QFont::SansSerif);

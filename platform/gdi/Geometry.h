@@ -46,10 +46,7 @@ struct CRect {
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
     // All four fields 0.
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    constexpr bool PtInRect(CPoint pt) const
-    {
-        return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom;
-    }
+    constexpr bool PtInRect(CPoint pt) const { return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom; }
     // Grows the rectangle by dx on the left and the right and by dy at the top and the bottom.
     constexpr void InflateRect(int32_t dx, int32_t dy)
     {
@@ -71,7 +68,10 @@ struct CRect {
 };
 
 // Back-buffer row of a drawing row and back again (the mapping is its own inverse).
-constexpr int32_t FlipRow(int32_t nHeight, int32_t nRow) { return nHeight - 1 - nRow; }
+constexpr int32_t FlipRow(int32_t nHeight, int32_t nRow)
+{
+    return nHeight - 1 - nRow;
+}
 
 // A drawing-context rectangle of a buffer nHeight rows high as the inclusive back-buffer rectangle
 // of the same pixels; an empty rectangle gives one with left > right or bottom > top.
@@ -87,14 +87,38 @@ constexpr CRect BitmapToGdiRect(const CRect& rc, int32_t nHeight)
 }
 
 // A point in a viewer's client area as a point of the object inside its border, and back.
-constexpr CPoint ViewerToObject(CPoint pt, int32_t nBorder) { return {pt.x - nBorder, pt.y - nBorder}; }
-constexpr CPoint ObjectToViewer(CPoint pt, int32_t nBorder) { return {pt.x + nBorder, pt.y + nBorder}; }
+constexpr CPoint ViewerToObject(CPoint pt, int32_t nBorder)
+{
+    return {pt.x - nBorder, pt.y - nBorder};
+}
+constexpr CPoint ObjectToViewer(CPoint pt, int32_t nBorder)
+{
+    return {pt.x + nBorder, pt.y + nBorder};
+}
 
-inline QRect ToQRect(const CRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
-inline CRect FromQRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
-inline QPoint ToQPoint(CPoint pt) { return QPoint(pt.x, pt.y); }
-inline CPoint FromQPoint(const QPoint& pt) { return {pt.x(), pt.y()}; }
-inline QSize ToQSize(CSize size) { return QSize(size.cx, size.cy); }
-inline CSize FromQSize(const QSize& size) { return {size.width(), size.height()}; }
+inline QRect ToQRect(const CRect& rc)
+{
+    return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+inline CRect FromQRect(const QRect& r)
+{
+    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+inline QPoint ToQPoint(CPoint pt)
+{
+    return QPoint(pt.x, pt.y);
+}
+inline CPoint FromQPoint(const QPoint& pt)
+{
+    return {pt.x(), pt.y()};
+}
+inline QSize ToQSize(CSize size)
+{
+    return QSize(size.cx, size.cy);
+}
+inline CSize FromQSize(const QSize& size)
+{
+    return {size.width(), size.height()};
+}
 
 } // namespace fw

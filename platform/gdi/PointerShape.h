@@ -15,14 +15,10 @@ enum class PointerShape {
 constexpr Qt::CursorShape ToQtCursor(PointerShape shape)
 {
     switch (shape) {
-    case PointerShape::Cross:
-        return Qt::CrossCursor;
-    case PointerShape::Hand:
-        return Qt::PointingHandCursor;
-    case PointerShape::SizeWE:
-        return Qt::SizeHorCursor;
-    case PointerShape::Arrow:
-        break;
+    case PointerShape::Cross: return Qt::CrossCursor;
+    case PointerShape::Hand: return Qt::PointingHandCursor;
+    case PointerShape::SizeWE: return Qt::SizeHorCursor;
+    case PointerShape::Arrow: break;
     }
     return Qt::ArrowCursor;
 }

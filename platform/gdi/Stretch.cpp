@@ -16,8 +16,7 @@ bool ValidSource(const StretchSource& source)
     if (pHeader->biBitCount != 24 || pHeader->biCompression != BI_RGB || pHeader->biWidth <= 0 ||
         pHeader->biHeight == 0)
         return false;
-    const int64_t nDibHeight = pHeader->biHeight < 0 ? -static_cast<int64_t>(pHeader->biHeight)
-                                                     : pHeader->biHeight;
+    const int64_t nDibHeight = pHeader->biHeight < 0 ? -static_cast<int64_t>(pHeader->biHeight) : pHeader->biHeight;
     return source.x >= 0 && source.y >= 0 && source.cx > 0 && source.cy > 0 &&
            static_cast<int64_t>(source.x) + source.cx <= pHeader->biWidth &&
            static_cast<int64_t>(source.y) + source.cy <= nDibHeight;
@@ -50,8 +49,7 @@ int StretchDib(const PixelSurface& dest, const CRect& rcDest, const StretchSourc
 
     std::vector<size_t> srcOffsets(static_cast<size_t>(dx1 - dx0));
     for (int64_t d = dx0; d < dx1; ++d)
-        srcOffsets[static_cast<size_t>(d - dx0)] =
-            static_cast<size_t>(3 * (nSrcX + (2 * d + 1) * nSrcW / (2 * nDstW)));
+        srcOffsets[static_cast<size_t>(d - dx0)] = static_cast<size_t>(3 * (nSrcX + (2 * d + 1) * nSrcW / (2 * nDstW)));
 
     const size_t nRowBytes = srcOffsets.size() * 3;
     // The pixels that can be copied four bytes at a time: not the destination's last, and none

@@ -44,8 +44,8 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
 {
     // A symbolic link keeps pointing at the file it names, which is the one written.
     const QFileInfo info(strPath);
-    const std::string target = QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath)
-                                   .toStdString();
+    const std::string target =
+        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath).toStdString();
     const auto failWith = [pstrError](const QString& strWhy) {
         if (pstrError != nullptr)
             *pstrError = strWhy;

@@ -8,10 +8,10 @@ namespace fw {
 
 enum class CopyResult {
     Copied,
-    SameFile,  // source and destination are one file: nothing was done
-    NoSource,  // the source is missing or is not a regular file
-    Exists,    // the destination exists and was not to be replaced
-    Failed     // reading or writing failed; the destination is as it was
+    SameFile, // source and destination are one file: nothing was done
+    NoSource, // the source is missing or is not a regular file
+    Exists,   // the destination exists and was not to be replaced
+    Failed    // reading or writing failed; the destination is as it was
 };
 
 // bFailIfExists: an existing destination is left alone. *pstrError says why a copy failed.

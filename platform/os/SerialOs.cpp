@@ -9,13 +9,25 @@
 
 namespace fw {
 
-int SerialOs::Open(const char* path, int flags) { return ::open(path, flags); }
+int SerialOs::Open(const char* path, int flags)
+{
+    return ::open(path, flags);
+}
 
-int SerialOs::Close(int fd) { return ::close(fd); }
+int SerialOs::Close(int fd)
+{
+    return ::close(fd);
+}
 
-ssize_t SerialOs::Read(int fd, void* buffer, size_t count) { return ::read(fd, buffer, count); }
+ssize_t SerialOs::Read(int fd, void* buffer, size_t count)
+{
+    return ::read(fd, buffer, count);
+}
 
-ssize_t SerialOs::Write(int fd, const void* buffer, size_t count) { return ::write(fd, buffer, count); }
+ssize_t SerialOs::Write(int fd, const void* buffer, size_t count)
+{
+    return ::write(fd, buffer, count);
+}
 
 int SerialOs::Poll(int fd, short events, int timeoutMs, short& revents)
 {
@@ -25,14 +37,29 @@ int SerialOs::Poll(int fd, short events, int timeoutMs, short& revents)
     return result;
 }
 
-int SerialOs::Flush(int fd, int queue) { return ::tcflush(fd, queue); }
+int SerialOs::Flush(int fd, int queue)
+{
+    return ::tcflush(fd, queue);
+}
 
-int SerialOs::Flock(int fd, int operation) { return ::flock(fd, operation); }
+int SerialOs::Flock(int fd, int operation)
+{
+    return ::flock(fd, operation);
+}
 
-int SerialOs::Ioctl(int fd, unsigned long request) { return ::ioctl(fd, request); }
+int SerialOs::Ioctl(int fd, unsigned long request)
+{
+    return ::ioctl(fd, request);
+}
 
-int SerialOs::GetAttr(int fd, termios& attributes) { return ::tcgetattr(fd, &attributes); }
+int SerialOs::GetAttr(int fd, termios& attributes)
+{
+    return ::tcgetattr(fd, &attributes);
+}
 
-int SerialOs::SetAttr(int fd, const termios& attributes) { return ::tcsetattr(fd, TCSANOW, &attributes); }
+int SerialOs::SetAttr(int fd, const termios& attributes)
+{
+    return ::tcsetattr(fd, TCSANOW, &attributes);
+}
 
 } // namespace fw

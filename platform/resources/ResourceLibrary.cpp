@@ -30,8 +30,7 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(const QString& strPath, Q
 
 ResourceLibrary::ResourceLibrary(void* hModule, std::unique_ptr<ResourceModule> pResources, QString strPath)
     : m_hModule(hModule), m_pResources(std::move(pResources)), m_strPath(std::move(strPath))
-{
-}
+{}
 
 ResourceLibrary::~ResourceLibrary()
 {

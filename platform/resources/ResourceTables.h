@@ -23,15 +23,15 @@ typedef struct KetraStringEntry {
 } KetraStringEntry;
 
 enum KetraMenuKind {
-    KETRA_MENU_POPUP = 0,     /* a submenu; the entries after it with a greater depth are its items */
-    KETRA_MENU_COMMAND = 1,   /* an item that sends its command id */
+    KETRA_MENU_POPUP = 0,   /* a submenu; the entries after it with a greater depth are its items */
+    KETRA_MENU_COMMAND = 1, /* an item that sends its command id */
     KETRA_MENU_SEPARATOR = 2
 };
 
 typedef struct KetraMenuEntry {
-    uint16_t kind;  /* KetraMenuKind */
-    uint16_t depth; /* 0 for the menu bar's own entries */
-    uint32_t id;    /* command id; 0 for popups and separators */
+    uint16_t kind;    /* KetraMenuKind */
+    uint16_t depth;   /* 0 for the menu bar's own entries */
+    uint32_t id;      /* command id; 0 for popups and separators */
     const char* text; /* UTF-8, "&" marks the access key; null for separators */
 } KetraMenuEntry;
 

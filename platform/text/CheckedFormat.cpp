@@ -71,17 +71,21 @@ std::optional<std::vector<Piece>> Parse(const std::string& s)
             return std::nullopt;
         c.chType = s[i++];
         switch (c.chType) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
-            c.kind = FormatArg::Kind::Integer;
-            break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            c.kind = FormatArg::Kind::Real;
-            break;
-        case 's':
-            c.kind = FormatArg::Kind::Text;
-            break;
-        default:
-            return std::nullopt;
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        case 'c': c.kind = FormatArg::Kind::Integer; break;
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G': c.kind = FormatArg::Kind::Real; break;
+        case 's': c.kind = FormatArg::Kind::Text; break;
+        default: return std::nullopt;
         }
         pieces.back().conversion = c;
         pieces.emplace_back();

@@ -7,13 +7,8 @@
 namespace {
 
 const KetraStringEntry kStrings[] = {
-    {1156, "FRENCH"},
-    {1135, "D'accord"},
-    {1136, "Annuler"},
-    {1137, "Oui"},
-    {1138, "Non"},
-    {1169, "Ketra Halvex"},
-    {129, "%d degrés"},        // wrong conversions for a temperature and its unit
+    {1156, "FRENCH"},         {1135, "D'accord"}, {1136, "Annuler"}, {1137, "Oui"}, {1138, "Non"},
+    {1169, "Ketra Halvex"},   {129, "%d degrés"}, // wrong conversions for a temperature and its unit
     {130, "Écart %0.01f %s"},
 };
 

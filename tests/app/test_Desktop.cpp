@@ -52,7 +52,7 @@ struct WindowRect {
 // Where the span selector's picture is on the screen: its columns, the columns of its green ticks
 // (the data's range) and its lowest row.
 struct SpanArea {
-    int left = 0, right = 0;          // right exclusive
+    int left = 0, right = 0; // right exclusive
     int firstTick = 0, lastTick = 0;
     int bottomRow = 0;
 };
@@ -91,9 +91,9 @@ protected:
                 QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(nDisplay)))
                 continue;
             m_XServer.setProcessChannelMode(QProcess::MergedChannels);
-            m_XServer.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(nDisplay), QStringLiteral("-screen"),
-                                                     QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            m_XServer.start(QStringLiteral("Xvfb"),
+                            {QStringLiteral(":%1").arg(nDisplay), QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!m_XServer.waitForStarted(5000))
                 return false; // no Xvfb at all
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(nDisplay);
@@ -164,8 +164,8 @@ protected:
     bool Keys(const QStringList& keys) const
     {
         // Menus open and close between the keys.
-        return Tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                           QStringLiteral("300")} + keys)
+        return Tool(QStringLiteral("xdotool"),
+                    QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("300")} + keys)
             .has_value();
     }
 
@@ -215,8 +215,8 @@ protected:
         for (int y = window.y; y < window.y + window.height && y < screen.height(); ++y) {
             const QRgb a = screen.pixel(xGap, y);
             const QRgb b = screen.pixel(xPicture, y);
-            const int diff = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
+            const int diff =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             if (diff > 20) {
                 if (nLength++ == 0)
                     nTop = y;
@@ -342,15 +342,15 @@ TEST_F(DesktopTest, ConnectSeeLiveFramesDisconnectAndExitThroughTheMenus)
 {
     StartProgram();
     std::optional<WindowRect> window;
-    ASSERT_TRUE(WaitFor([&] { return (window = FindWindow()).has_value() || m_Program.state() != QProcess::Running; },
-                        60000));
+    ASSERT_TRUE(
+        WaitFor([&] { return (window = FindWindow()).has_value() || m_Program.state() != QProcess::Running; }, 60000));
     ASSERT_EQ(m_Program.state(), QProcess::Running) << "the program ended with " << m_Program.exitCode();
     ASSERT_TRUE(window.has_value()) << "no main window on " << m_strDisplay.toStdString();
     // Keys go to the window under the pointer: rest it on the status bar.
-    ASSERT_TRUE(Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"),
-                                                 QString::number(window->x + 5),
+    ASSERT_TRUE(Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(window->x + 5),
                                                  QString::number(window->y + window->height - 5)}));
-    ASSERT_TRUE(Tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_strWindow}));
+    ASSERT_TRUE(
+        Tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_strWindow}));
 
     // Before the imager is connected the image pane shows no picture.
     ASSERT_TRUE(WaitFor([&] { return Screenshot().isNull() == false; }, 10000));
@@ -437,9 +437,9 @@ TEST_F(DesktopTest, ConnectSeeLiveFramesDisconnectAndExitThroughTheMenus)
     ASSERT_TRUE(m_Program.waitForFinished(30000));
     EXPECT_EQ(m_Program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_Program.exitCode(), 0);
-    const auto stored = test::StoredSettings(
-        QtPath(m_Dir.File("config")) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"),
-        QStringLiteral("Ketra Fever Imager"));
+    const auto stored = test::StoredSettings(QtPath(m_Dir.File("config")) +
+                                                 QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"),
+                                             QStringLiteral("Ketra Fever Imager"));
     EXPECT_EQ(stored.size(), 18u) << "the eighteen settings; no language was chosen";
     EXPECT_EQ(stored.at(QStringLiteral("SpanControl")), "1") << "chosen in the View menu";
     EXPECT_EQ(stored.at(QStringLiteral("CursorList")), "1");

@@ -25,8 +25,8 @@ void WriteRecord(const std::filesystem::path& path, const sim::SceneOptions& sce
     const std::vector<uint16_t> frame = sim::ToModelOrder(sim::MakeScene(scene));
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
     const std::vector<uint8_t> record = model.BuildRecord();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(record.data()),
-                                                static_cast<std::streamsize>(record.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
 }
 
 class FileOpenTest : public ::testing::Test {

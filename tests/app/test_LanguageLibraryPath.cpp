@@ -5,8 +5,8 @@
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -92,5 +92,6 @@ TEST_F(SearchPathFixture, TheResourceLibraryTakesOnlyAFullPath)
     EXPECT_EQ(fw::ResourceLibrary::Load(kFileName, &strError), nullptr);
     EXPECT_FALSE(strError.isEmpty());
     EXPECT_EQ(fw::ResourceLibrary::Load(QStringLiteral("./") + kFileName), nullptr);
-    EXPECT_NE(fw::ResourceLibrary::Load(QtPath(m_CurrentFolder.File(kFileName.toStdString()))), nullptr) << "the same file by full path";
+    EXPECT_NE(fw::ResourceLibrary::Load(QtPath(m_CurrentFolder.File(kFileName.toStdString()))), nullptr)
+        << "the same file by full path";
 }

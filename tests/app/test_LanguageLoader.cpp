@@ -6,8 +6,8 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsKeys.h"
 
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
 
 #include <QFile>
@@ -155,7 +155,8 @@ TEST_F(LoaderFixture, TheMessageBoxTakesItsTemplateFromTheProgramAndItsTextsFrom
         << "the template is compiled in: the constructor needs no switch";
     m_pApp->UseExeResources();
     dlg.Create();
-    EXPECT_EQ(fw::GetResourceHandle(), &m_pApp->m_hLanguageDll->Resources()) << "its initialisation switches to the library";
+    EXPECT_EQ(fw::GetResourceHandle(), &m_pApp->m_hLanguageDll->Resources())
+        << "its initialisation switches to the library";
     EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(fw::IDYES))->text(), "Oui");
     EXPECT_EQ(static_cast<QPushButton*>(dlg.GetDlgItem(fw::IDOK))->text(), "D'accord");
     EXPECT_EQ(dlg.windowTitle(), "Titre");

@@ -198,7 +198,8 @@ TEST_F(MainFrameTest, MenuAndToolbarCommandsReachTheirHandlersAndTheirChecksFoll
     const Row rows[] = {
         {res::ID_TOOLS_CONNECT, true, NoCheck, [this] { return m_pDoc->GetSerialPort().IsOpen(); }},
         {res::ID_TOOLS_PAUSE, true, CheckedAfter, [this] { return m_pDoc->m_bPaused.load() == 1; }},
-        {res::ID_VIEW_SETTINGS, true, CheckedAfter, [this] { return ViewChecks(&CKetrasPCView::OnUpdateViewSettings); }},
+        {res::ID_VIEW_SETTINGS, true, CheckedAfter,
+         [this] { return ViewChecks(&CKetrasPCView::OnUpdateViewSettings); }},
         {res::ID_VIEW_CURSOR_LIST, true, ClearedAfter,
          [this] { return !ViewChecks(&CKetrasPCView::OnUpdateViewCursorList); }},
         {res::ID_VIEW_SPAN_CONTROL, true, CheckedAfter,
@@ -312,8 +313,8 @@ TEST_F(MainFrameTest, TheToolbarHasTwelveButtonsInSixGroups)
     std::vector<uint32_t> items;
     for (QAction* pAction : m_pFrame->GetToolBar()->actions())
         items.push_back(pAction->isSeparator() ? fw::ID_SEPARATOR : fw::CommandIdOf(pAction));
-    const std::vector<uint32_t> expected = {32811, 32827, 0, 32836, 0, 32831, 32779, 32813, 0, 32832, 0,
-                                            32797, 32798, 0, 32823, 32824, 0, 57664};
+    const std::vector<uint32_t> expected = {32811, 32827, 0,     32836, 0, 32831, 32779, 32813, 0,
+                                            32832, 0,     32797, 32798, 0, 32823, 32824, 0,     57664};
     EXPECT_EQ(items, expected);
     EXPECT_EQ(m_pFrame->GetToolBar()->iconSize(), QSize(16, 15));
     EXPECT_EQ(m_pFrame->GetToolBar()->FindAction(res::ID_TOOLS_PAUSE)->toolTip().toStdString(), "Pause");

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <type_traits>
 

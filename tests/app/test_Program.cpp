@@ -60,7 +60,10 @@ protected:
         return m_Process.exitCode();
     }
 
-    QString SettingsPath() const { return QtPath(m_Config.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+    QString SettingsPath() const
+    {
+        return QtPath(m_Config.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini");
+    }
 
     TempDir m_Config;
     QProcess m_Process;
@@ -102,7 +105,8 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
     EXPECT_FALSE(QFileInfo(SettingsPath()).isFile());
     EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
         << m_strStandardError.toStdString();
-    EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("is not a regular file"))) << m_strStandardError.toStdString();
+    EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("is not a regular file")))
+        << m_strStandardError.toStdString();
 }
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)

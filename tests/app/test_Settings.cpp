@@ -1,17 +1,17 @@
 #include "app/CKetrasPCApp.h"
 #include "res/SettingsKeys.h"
 
+#include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/StoredSettings.h"
-#include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,10 +45,10 @@ protected:
 };
 
 const std::map<QString, QString> kDefaults = {
-    {"ColourMap", "1"},    {"Units", "0"},     {"MinSpan", "0"},        {"MaxSpan", "0"},
+    {"ColourMap", "1"},    {"Units", "0"},         {"MinSpan", "0"},           {"MaxSpan", "0"},
     {"ContAutoSpan", "1"}, {"Background", "2932"}, {"TempCorrection", "2732"}, {"MaxAlarm", "3102"},
-    {"DiffAlarm", "2832"}, {"AlarmMode", "0"}, {"Settings", "0"},       {"CursorList", "1"},
-    {"SpanControl", "0"},  {"IsothermMode", "0"}, {"AudibleAlarm", "0"}, {"WavPath", ""},
+    {"DiffAlarm", "2832"}, {"AlarmMode", "0"},     {"Settings", "0"},          {"CursorList", "1"},
+    {"SpanControl", "0"},  {"IsothermMode", "0"},  {"AudibleAlarm", "0"},      {"WavPath", ""},
     {"RefXPos", "23"},     {"RefYPos", "23"},
 };
 
@@ -114,8 +114,8 @@ TEST_F(SettingsFixture, StoredValuesLoadAndAreWrittenBack)
         {"MaxAlarm", "31.5", number(&CKetrasPCApp::m_nMaxAlarm), "3102", "3102"},
         {"RefXPos", "99999999999", number(&CKetrasPCApp::m_nRefXPos), "23", "23"},
         {"RefYPos", "", number(&CKetrasPCApp::m_nRefYPos), "23", "23"},
-        {"WavPath", "\"" + wavPath.toUtf8() + "\"", [](const CKetrasPCApp& app) { return app.GetWavPath(); },
-         wavPath, wavPath},
+        {"WavPath", "\"" + wavPath.toUtf8() + "\"", [](const CKetrasPCApp& app) { return app.GetWavPath(); }, wavPath,
+         wavPath},
         {"WavPath", "C:\\\\sounds\\\\alarm.wav", [](const CKetrasPCApp& app) { return app.GetWavPath(); },
          "C:\\sounds\\alarm.wav", "C:\\sounds\\alarm.wav"},
     };

@@ -3,16 +3,16 @@
 #include "dialogs/cDisplayControlDlg.h"
 #include "display/CKetrasPCView.h"
 #include "platform/dialogs/CPropertySheet.h"
-#include "res/CommandIds.h"
-#include "res/ResourceIds.h"
-#include "res/SettingsKeys.h"
 #include "platform/framework/ActionCmdUI.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CView.h"
+#include "res/CommandIds.h"
+#include "res/ResourceIds.h"
+#include "res/SettingsKeys.h"
 
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
 
@@ -83,7 +83,10 @@ protected:
         return pApp;
     }
 
-    QString SettingsPath() const { return QtPath(m_Root.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini"); }
+    QString SettingsPath() const
+    {
+        return QtPath(m_Root.Path()) + QStringLiteral("/Halvex/Ketra Fever Imager/Thermal Imager.ini");
+    }
 
     void WriteSettings(const QByteArray& text) const
     {
@@ -255,12 +258,12 @@ TEST_F(StartupFixture, TheMenuCaptionAndIdleTextComeFromTheLibraryInUse)
 {
     const struct {
         const char* name;
-        int nLoader;              // the language the loader takes, -1 the program's own loader
-        int nLanguage;            // the language in effect
+        int nLoader;   // the language the loader takes, -1 the program's own loader
+        int nLanguage; // the language in effect
         const char* firstMenu;
-        bool bLanguageItem;       // Tools > Language is in the menu
+        bool bLanguageItem; // Tools > Language is in the menu
         const char* caption;
-        const char* idle;         // the status bar's idle text once start-up is over
+        const char* idle; // the status bar's idle text once start-up is over
     } cases[] = {
         {"the program's own loader, German stored", -1, 0, "&File", false, "Halvex Ketra Series Fever Screening",
          "Ready"},

@@ -41,8 +41,9 @@ void TypeAndAccept(cIRFileDialog& dlg, const QString& name)
 
 class SaveDialogTest : public ::testing::Test {
 protected:
-    SaveDialogTest() : m_Dlg(false, fw::VIEW_DETAILS, QStringLiteral("bmp"), {}, fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
-                             {{QStringLiteral("Bitmap file(*.bmp)"), QStringLiteral("*.bmp")}})
+    SaveDialogTest()
+        : m_Dlg(false, fw::VIEW_DETAILS, QStringLiteral("bmp"), {}, fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
+                {{QStringLiteral("Bitmap file(*.bmp)"), QStringLiteral("*.bmp")}})
     {
         m_Dlg.setDirectory(QtPath(m_Dir.Path()));
     }
@@ -100,7 +101,8 @@ TEST_F(SaveDialogTest, ChoosingAnExistingFileAsksFirst)
 TEST(OpenDialog, ShowsTheListAndTakesATypedNameWithTheDefaultExtension)
 {
     TempDir dir;
-    cIRFileDialog dlg(true, fw::VIEW_THUMBNAILS, QStringLiteral("bmp"), {}, fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
+    cIRFileDialog dlg(true, fw::VIEW_THUMBNAILS, QStringLiteral("bmp"), {},
+                      fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT,
                       {{QStringLiteral("Ketra Series (*.bmp)"), QStringLiteral("*.bmp")}});
     dlg.setDirectory(QtPath(dir.Path()));
     bool bTyped = false;

@@ -82,9 +82,9 @@ TEST_F(LanguageDlgFixture, OkStoresADifferentChoiceAtOnceWithTheNotice)
 {
     const struct {
         const char* name;
-        int nStored;     // -1: none
-        int nSelection;  // -1: nothing selected
-        bool bBlocked;   // the settings cannot be written
+        int nStored;    // -1: none
+        int nSelection; // -1: nothing selected
+        bool bBlocked;  // the settings cannot be written
         int nExpectedStored;
         const char* message; // the one message shown, or null
     } cases[] = {

@@ -24,8 +24,14 @@ protected:
 };
 
 // Styles by the system's numbers, listed or not.
-fw::MsgButtons Buttons(int nStyle) { return static_cast<fw::MsgButtons>(nStyle); }
-fw::MsgIcon Icon(int nStyle) { return static_cast<fw::MsgIcon>(nStyle); }
+fw::MsgButtons Buttons(int nStyle)
+{
+    return static_cast<fw::MsgButtons>(nStyle);
+}
+fw::MsgIcon Icon(int nStyle)
+{
+    return static_cast<fw::MsgIcon>(nStyle);
+}
 
 std::set<int> ShownButtons(const cMessageDlg& dlg)
 {
@@ -47,13 +53,8 @@ const struct {
     std::set<int> buttons;
     int nEnter; // what Enter gives
 } kStyles[] = {
-    {0, {IDOK}, IDOK},
-    {1, {IDOK, IDCANCEL}, IDOK},
-    {2, {IDOK}, IDOK},
-    {3, {IDYES, IDNO, IDCANCEL}, IDYES},
-    {4, {IDYES, IDNO}, IDYES},
-    {5, {IDOK}, IDOK},
-    {-1, {IDOK}, IDOK},
+    {0, {IDOK}, IDOK},         {1, {IDOK, IDCANCEL}, IDOK}, {2, {IDOK}, IDOK},  {3, {IDYES, IDNO, IDCANCEL}, IDYES},
+    {4, {IDYES, IDNO}, IDYES}, {5, {IDOK}, IDOK},           {-1, {IDOK}, IDOK},
 };
 
 } // namespace

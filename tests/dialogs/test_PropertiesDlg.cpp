@@ -44,9 +44,9 @@ protected:
         dlg.SetDocument(m_pDoc.get());
         dlg.Create();
         auto text = [&dlg](int nID) { return dlg.GetDlgItemText(nID).toStdString(); };
-        return {text(IDC_PROP_AMBIENT),       text(IDC_PROP_EMISSIVITY),    text(IDC_PROP_SPAN),
-                text(IDC_PROP_PALETTE),       text(IDC_PROP_FILENAME),      text(IDC_PROP_CAPTURE_TIME),
-                text(IDC_PROP_CAPTURE_DATE),  text(IDC_PROP_MODIFIED_TIME), text(IDC_PROP_MODIFIED_DATE),
+        return {text(IDC_PROP_AMBIENT),      text(IDC_PROP_EMISSIVITY),    text(IDC_PROP_SPAN),
+                text(IDC_PROP_PALETTE),      text(IDC_PROP_FILENAME),      text(IDC_PROP_CAPTURE_TIME),
+                text(IDC_PROP_CAPTURE_DATE), text(IDC_PROP_MODIFIED_TIME), text(IDC_PROP_MODIFIED_DATE),
                 text(IDC_PROP_COMMENT)};
     }
 

@@ -28,19 +28,19 @@ struct Placed {
     int x, y, cx, cy;
 };
 const Placed kVisible[] = {
-    {2019, "QLabel", 6, 6, 72, 12},         {1010, "QComboBox", 78, 6, 120, 98},
-    {2066, "QLabel", 6, 24, 72, 8},         {1044, "QComboBox", 78, 24, 120, 138},
-    {2018, "QLabel", 6, 42, 66, 12},        {1021, "QLineEdit", 78, 42, 36, 12},
-    {2023, "QLabel", 117, 44, 23, 8},       {1022, "QLineEdit", 144, 42, 36, 12},
-    {2067, "QLabel", 6, 60, 72, 8},         {1007, "QLineEdit", 78, 60, 108, 12},
-    {1018, "up-down", 186, 60, 11, 12},     {2068, "QLabel", 6, 78, 72, 8},
-    {1008, "QLineEdit", 78, 78, 120, 12},   {2022, "QLabel", 6, 96, 72, 8},
-    {1009, "QLineEdit", 78, 96, 108, 12},   {1020, "up-down", 186, 96, 11, 12},
-    {2021, "QLabel", 6, 132, 66, 12},       {1023, "QLineEdit", 78, 132, 36, 12},
+    {2019, "QLabel", 6, 6, 72, 12},           {1010, "QComboBox", 78, 6, 120, 98},
+    {2066, "QLabel", 6, 24, 72, 8},           {1044, "QComboBox", 78, 24, 120, 138},
+    {2018, "QLabel", 6, 42, 66, 12},          {1021, "QLineEdit", 78, 42, 36, 12},
+    {2023, "QLabel", 117, 44, 23, 8},         {1022, "QLineEdit", 144, 42, 36, 12},
+    {2067, "QLabel", 6, 60, 72, 8},           {1007, "QLineEdit", 78, 60, 108, 12},
+    {1018, "up-down", 186, 60, 11, 12},       {2068, "QLabel", 6, 78, 72, 8},
+    {1008, "QLineEdit", 78, 78, 120, 12},     {2022, "QLabel", 6, 96, 72, 8},
+    {1009, "QLineEdit", 78, 96, 108, 12},     {1020, "up-down", 186, 96, 11, 12},
+    {2021, "QLabel", 6, 132, 66, 12},         {1023, "QLineEdit", 78, 132, 36, 12},
     {2073, "QRadioButton", 180, 132, 16, 10}, {2025, "QLabel", 6, 150, 66, 12},
-    {1024, "QLineEdit", 78, 150, 36, 12},   {2074, "QRadioButton", 180, 150, 16, 10},
-    {2026, "QLabel", 6, 168, 66, 12},       {2071, "QCheckBox", 180, 168, 16, 10},
-    {1013, "QLineEdit", 6, 180, 174, 12},   {2072, "QPushButton", 180, 180, 18, 12},
+    {1024, "QLineEdit", 78, 150, 36, 12},     {2074, "QRadioButton", 180, 150, 16, 10},
+    {2026, "QLabel", 6, 168, 66, 12},         {2071, "QCheckBox", 180, 168, 16, 10},
+    {1013, "QLineEdit", 6, 180, 174, 12},     {2072, "QPushButton", 180, 180, 18, 12},
 };
 
 std::string KindOf(QWidget* pControl)
@@ -140,8 +140,9 @@ TEST(SettingsPageFields, DefaultsInEveryUnit)
         EXPECT_EQ(f.Page().GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex(), row.nUnitsShown);
         EXPECT_EQ(f.Image().m_nUnits, row.nUnits) << "the stored unit is kept";
         // The span ends show as object temperatures under the stored emissivity, with the correction.
-        EXPECT_EQ(f.Text(IDC_MIN_SPAN).toStdString(),
-                  fw::FormatC("%0.01f %s", f.Image().RawToDisplayTemp(2932, 2.0f, true), f.Image().m_strUnitText.c_str()));
+        EXPECT_EQ(
+            f.Text(IDC_MIN_SPAN).toStdString(),
+            fw::FormatC("%0.01f %s", f.Image().RawToDisplayTemp(2932, 2.0f, true), f.Image().m_strUnitText.c_str()));
     }
     SettingsPageFixture f;
     cDisplayControlDlg& page = f.Page();

@@ -71,8 +71,8 @@ void RunRows(const std::vector<Row>& rows)
         if (!bRefused) {
             EXPECT_EQ(SettingValue(f.m_App.app, row.nField), ModelValue(f.Image(), row.nField));
         }
-        EXPECT_EQ(f.Focus(), row.focus == Focus::Field ? f.Page().GetDlgItem(row.nField)
-                                                       : f.Page().GetDlgItem(IDC_EMISSIVITY));
+        EXPECT_EQ(f.Focus(),
+                  row.focus == Focus::Field ? f.Page().GetDlgItem(row.nField) : f.Page().GetDlgItem(IDC_EMISSIVITY));
         // A refused threshold shows the stored one again; ambient and correction keep the text.
         if (bRefused && (row.nField == IDC_MAX_ALARM || row.nField == IDC_DIFF_ALARM)) {
             EXPECT_EQ(f.Text(row.nField), shownBefore);

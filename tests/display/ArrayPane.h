@@ -15,8 +15,8 @@
 #include "tests/support/TestSurface.h"
 
 #include <QString>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +71,7 @@ class ArrayPane {
 public:
     static constexpr fw::COLORREF kUntouched = fw::RGB(1, 2, 3);
 
-    explicit ArrayPane(int w = 376, int h = 376)
-        : m_Doc(MakeDisplays(m_pSound), {}), m_Surface(w, h, kUntouched)
+    explicit ArrayPane(int w = 376, int h = 376) : m_Doc(MakeDisplays(m_pSound), {}), m_Surface(w, h, kUntouched)
     {
         m_Doc.AddView(&m_View);
         m_Dc.SelectBitmap(m_Surface.Surface());

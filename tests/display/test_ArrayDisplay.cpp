@@ -7,8 +7,8 @@
 
 #include "tests/display/ArrayPane.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 using fw::COLORREF;

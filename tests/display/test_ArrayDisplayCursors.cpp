@@ -68,8 +68,14 @@ TEST(ArrayDisplayCursors, CrossIsWhiteWithABlackOutlineAndTheLabelIsWashed)
         EXPECT_EQ(pane.At(px, py + d), kWhite) << "vertical arm " << d;
         EXPECT_EQ(pane.At(px + d, py), kWhite) << "horizontal arm " << d;
     }
-    for (const auto& [x, y] : {std::pair{px, py - 10}, {px, py + 9}, {px - 1, py - 5}, {px + 1, py + 5},
-                              {px - 10, py}, {px + 9, py}, {px - 5, py - 1}, {px + 5, py + 1}})
+    for (const auto& [x, y] : {std::pair{px, py - 10},
+                               {px, py + 9},
+                               {px - 1, py - 5},
+                               {px + 1, py + 5},
+                               {px - 10, py},
+                               {px + 9, py},
+                               {px - 5, py - 1},
+                               {px + 5, py + 1}})
         EXPECT_EQ(pane.At(x, y), kBlack) << "outline at " << x << ", " << y;
 
     // The label box as the label font measures "Max Temp".
@@ -98,7 +104,7 @@ TEST(ArrayDisplayCursors, WhatIsDrawnOfACursorDependsOnItsPlaceAndThePane)
     struct Row {
         const char* what;
         int w;
-        int x, y;          // the Max Temp cursor, after the refresh
+        int x, y; // the Max Temp cursor, after the refresh
         int nOrientation;
         bool bCross, bLabel;
     } rows[] = {

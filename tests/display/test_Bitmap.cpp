@@ -89,7 +89,7 @@ TEST(Bitmap, CreateKeepsThePixelsOfAnUnchangedSizeAndReplacesThemOnANewOne)
 TEST(Bitmap, ColourOrderOfPixelsAndColourRefs)
 {
     Canvas canvas(4, 4);
-    canvas.bitmap.SetPixel(1, 1, 0x0000FF); // pixel order: the low byte is blue
+    canvas.bitmap.SetPixel(1, 1, 0x0000FF);         // pixel order: the low byte is blue
     canvas.bitmap.FillRect({2, 2, 2, 2}, 0x0000FF); // COLORREF: the low byte is red
     EXPECT_EQ(canvas.bitmap.GetPixel(1, 1), RGB(0, 0, 255));
     EXPECT_EQ(canvas.bitmap.GetPixel(2, 2), RGB(255, 0, 0));
@@ -147,7 +147,7 @@ TEST(Bitmap, BlendRectMixesEachChannelWithTruncation)
         {RGB(17, 99, 201), RGB(1, 2, 3), 1.0, RGB(1, 2, 3)},
         {RGB(17, 99, 201), RGB(1, 2, 3), 0.0, RGB(17, 99, 201)},
         {RGB(0, 0, 0), RGB(200, 200, 200), 2.0, RGB(255, 255, 255)}, // 400, kept at 255
-        {RGB(0, 0, 0), RGB(200, 200, 200), -1.0, RGB(0, 0, 0)},       // -200, kept at 0
+        {RGB(0, 0, 0), RGB(200, 200, 200), -1.0, RGB(0, 0, 0)},      // -200, kept at 0
         {RGB(100, 100, 100), RGB(0, 0, 0), -0.5, RGB(150, 150, 150)},
     };
     for (const Case& c : cases) {

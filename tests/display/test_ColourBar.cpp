@@ -9,8 +9,8 @@
 
 #include "tests/display/PaneSupport.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using fw::COLORREF;
@@ -45,10 +45,10 @@ TEST(ColourBar, GradientRectangleAndIndicesFollowTheWidthAndTheSinglePrecisionSt
     struct Row {
         int k, n, nIndex;
     } rows[] = {
-        {0, 330, 0},   {1, 330, 0},   {2, 330, 1},   {328, 330, 253}, {329, 330, 254},
-        {22, 330, 16}, // 17 with the product in single precision
-        {5, 25, 50},   // 51 with s = 10.2 exactly
-        {24, 25, 244}, {0, 1, 0},
+        {0, 330, 0},     {1, 330, 0},     {2, 330, 1},
+        {328, 330, 253}, {329, 330, 254}, {22, 330, 16}, // 17 with the product in single precision
+        {5, 25, 50},                                     // 51 with s = 10.2 exactly
+        {24, 25, 244},   {0, 1, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.k << " of " << r.n);

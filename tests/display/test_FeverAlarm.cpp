@@ -115,10 +115,10 @@ TEST(FeverAlarm, BannerOffsetsFollowTheSinglePrecisionFactors)
         int nHeight;
         BannerOffsets offsets;
     } rows[] = {
-        {1, {0, 0}},   {25, {0, 0}}, {26, {1, 0}}, {33, {1, 0}}, {34, {1, 1}}, {37, {1, 1}},
-        {50, {1, 1}}, // 0.04 as a float is just below 0.04: not 2
-        {51, {2, 1}},  {60, {2, 1}}, {66, {2, 1}}, {67, {2, 2}}, {75, {2, 2}}, {76, {3, 2}},
-        {100, {3, 2}},
+        {1, {0, 0}},  {25, {0, 0}}, {26, {1, 0}},  {33, {1, 0}},
+        {34, {1, 1}}, {37, {1, 1}}, {50, {1, 1}}, // 0.04 as a float is just below 0.04: not 2
+        {51, {2, 1}}, {60, {2, 1}}, {66, {2, 1}},  {67, {2, 2}},
+        {75, {2, 2}}, {76, {3, 2}}, {100, {3, 2}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.nHeight);

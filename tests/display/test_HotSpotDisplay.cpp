@@ -7,8 +7,8 @@
 #include "tests/display/PaneSupport.h"
 
 #include <QString>
-#include <gtest/gtest.h>
 #include <clocale>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -82,8 +82,7 @@ TEST(HotSpotDisplay, AlarmModeAndReferenceFlagsChooseTheLines)
         {5, false, true, {}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "mode " << r.nAlarmMode << " marker " << r.bMarker << " shown "
-                                        << r.bShown);
+        SCOPED_TRACE(testing::Message() << "mode " << r.nAlarmMode << " marker " << r.bMarker << " shown " << r.bShown);
         Panel panel(r.nAlarmMode, r.bMarker, r.bShown);
         EXPECT_EQ(panel.panes.Cursors().GetLines(), r.lines);
     }
@@ -98,10 +97,8 @@ TEST(HotSpotDisplay, DifferenceIsThatOfTheShownValuesInEveryUnit)
         std::vector<std::string> texts;
     } rows[] = {
         {"°C", 37.26, 36.24, {"37.3 °C", "36.2 °C", "1.1 °C"}}, // 1.02 unrounded
-        {"°C", 36.2, 36.74, {"36.2 °C", "36.7 °C", "-0.5 °C"}},
-        {"°F", 99.07, 97.23, {"99.1 °F", "97.2 °F", "1.9 °F"}},
-        {"K", 310.41, 309.36, {"310.4 K", "309.4 K", "1.0 K"}},
-        {"°C", nan, 36.24, {"-- °C", "36.2 °C", "-- °C"}},
+        {"°C", 36.2, 36.74, {"36.2 °C", "36.7 °C", "-0.5 °C"}}, {"°F", 99.07, 97.23, {"99.1 °F", "97.2 °F", "1.9 °F"}},
+        {"K", 310.41, 309.36, {"310.4 K", "309.4 K", "1.0 K"}}, {"°C", nan, 36.24, {"-- °C", "36.2 °C", "-- °C"}},
         {"°C", 37.26, nan, {"37.3 °C", "-- °C", "-- °C"}},
     };
     for (const Row& r : rows) {
@@ -136,8 +133,7 @@ TEST(HotSpotDisplay, WithoutAnImageOrADocumentThePaneKeepsItsBackground)
     EXPECT_FALSE(panes.Cursors().Draw(&dc));
     EXPECT_TRUE(panes.Cursors().GetLines().empty());
     panes.Paint(panes.Cursors());
-    EXPECT_EQ(panes.Surface().Surface().Coloured(fw::GetSysColor(fw::COLOR_BTNFACE)).size(),
-              size_t{kWidth * kHeight});
+    EXPECT_EQ(panes.Surface().Surface().Coloured(fw::GetSysColor(fw::COLOR_BTNFACE)).size(), size_t{kWidth * kHeight});
 
     panes.Cursors().AttachImage(&panes.Image());
     panes.Cursors().SetDocument(nullptr);

@@ -41,8 +41,14 @@ struct Pane {
         QMouseEvent event(type, QPointF(pos), QPointF(viewer.mapToGlobal(pos)), button, buttons, modifiers);
         QApplication::sendEvent(&viewer, &event);
     }
-    void Move(QPoint pos, Qt::MouseButtons buttons = Qt::NoButton) { Mouse(QEvent::MouseMove, pos, Qt::NoButton, buttons); }
-    void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton) { Mouse(QEvent::MouseButtonPress, pos, button, button); }
+    void Move(QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        Mouse(QEvent::MouseMove, pos, Qt::NoButton, buttons);
+    }
+    void Press(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Mouse(QEvent::MouseButtonPress, pos, button, button);
+    }
     void Release(QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
         Mouse(QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
@@ -137,7 +143,8 @@ TEST(ObjectViewer, MousePointsReachTheObjectRelativeToItsArea)
     pane.Release({4, 4});
     pane.Press({1, 1}, Qt::RightButton);
     pane.Release({1, 1}, Qt::RightButton);
-    pane.Mouse(QEvent::MouseButtonPress, {50, 60}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    pane.Mouse(QEvent::MouseButtonPress, {50, 60}, Qt::LeftButton, Qt::LeftButton,
+               Qt::ShiftModifier | Qt::ControlModifier);
     const std::vector<Call> expected = {
         {"LDown", fw::MK_LBUTTON, 0, 0},
         {"LUp", 0, 0, 0},

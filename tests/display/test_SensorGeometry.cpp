@@ -51,15 +51,12 @@ TEST(SensorGeometry, PanePixelsMapIntoTheSensorAndTheEdgeIntoPixel46)
     } rows[] = {
         {0, 0, 0, 0, 46},     // top-left
         {0, 375, 375, 46, 0}, // bottom-right
-        {0, 7, 8, 0, 46},
-        {0, 8, 9, 1, 45},
-        {1, 0, 375, 46, 0},
-        {2, 0, 0, 46, 0},
-        {3, 0, 0, 46, 46},
-        {3, 375, 375, 0, 0},
+        {0, 7, 8, 0, 46},     {0, 8, 9, 1, 45},  {1, 0, 375, 46, 0},
+        {2, 0, 0, 46, 0},     {3, 0, 0, 46, 46}, {3, 375, 375, 0, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "orientation " << r.nOrientation << ", pane (" << r.px << ", " << r.py << ")");
+        SCOPED_TRACE(testing::Message() << "orientation " << r.nOrientation << ", pane (" << r.px << ", " << r.py
+                                        << ")");
         int sx = -1;
         int sy = -1;
         ASSERT_TRUE(PaneToSensor(r.nOrientation, 376, 376, r.px, r.py, sx, sy));

@@ -8,8 +8,8 @@
 
 #include "tests/display/PaneSupport.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
 
@@ -313,8 +313,16 @@ TEST(SpanSelector, OutsideTheSpanIsDarkenedOrMarkedByAnArrow)
         SpanPane pane(100, 2900, 3200); // handles at -0.028 and 1.172
         pane.panes.Paint(pane.panes.Span());
         const int yc = 12 + (kHeight - 13) / 2;
-        for (const auto& [x, y] : {std::pair{0, yc}, {7, yc + 7}, {7, yc - 7}, {7, yc}, {3, yc + 3}, {99, yc},
-                                   {92, yc + 7}, {92, yc - 7}, {92, yc}, {96, yc - 3}}) {
+        for (const auto& [x, y] : {std::pair{0, yc},
+                                   {7, yc + 7},
+                                   {7, yc - 7},
+                                   {7, yc},
+                                   {3, yc + 3},
+                                   {99, yc},
+                                   {92, yc + 7},
+                                   {92, yc - 7},
+                                   {92, yc},
+                                   {96, yc - 3}}) {
             SCOPED_TRACE(testing::Message() << x << ", " << y);
             EXPECT_EQ(pane.Painted(x, y), kBlack);
         }
@@ -360,9 +368,18 @@ TEST(SpanSelector, BandsAreTintedOverTheHistogramRowsAndCutAtTheEdges)
             int x, y;
             COLORREF cr;
         } rows[] = {
-            {25, 20, kFace}, {26, 20, kBlue}, {42, 20, kBlue},      {43, 20, kFace},     {59, 20, kFace},
-            {60, 20, kRed},  {74, 20, kRed},  {75, 20, kFace},      {30, 13, kBlue},     {30, kHeight - 1, kBlue},
-            {30, 11, kBlack} /* not the baseline */, {30, 5, kFace} /* nor the bar */,
+            {25, 20, kFace},
+            {26, 20, kBlue},
+            {42, 20, kBlue},
+            {43, 20, kFace},
+            {59, 20, kFace},
+            {60, 20, kRed},
+            {74, 20, kRed},
+            {75, 20, kFace},
+            {30, 13, kBlue},
+            {30, kHeight - 1, kBlue},
+            {30, 11, kBlack} /* not the baseline */,
+            {30, 5, kFace} /* nor the bar */,
         };
         for (const Row& r : rows) {
             SCOPED_TRACE(testing::Message() << r.x << ", " << r.y);

@@ -273,8 +273,7 @@ TEST_F(ViewTest, TheViewCommandsShowAndHideTheirPaneKeepTheSettingAndLayOutAgain
          &CKetrasPCApp::m_bCursorList},
         {"span control", &CKetrasPCView::OnViewSpanControl, &CKetrasPCView::OnUpdateViewSpanControl,
          &CKetrasPCApp::m_bSpanControl},
-        {"settings", &CKetrasPCView::OnViewSettings, &CKetrasPCView::OnUpdateViewSettings,
-         &CKetrasPCApp::m_bSettings},
+        {"settings", &CKetrasPCView::OnViewSettings, &CKetrasPCView::OnUpdateViewSettings, &CKetrasPCApp::m_bSettings},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -130,8 +130,8 @@ TEST_F(WindowCopyTest, ABitmapFileThatCannotBeWrittenIsReported)
     m_View.OnEditCopyToBitmap();
     ASSERT_EQ(m_App.sink.m_Requests.size(), 1u);
     EXPECT_EQ(m_App.sink.m_Requests[0].nIcon, fw::MB_ICONSTOP);
-    EXPECT_TRUE(m_App.sink.m_Requests[0].text.startsWith("Error writing file\n\n" +
-                                                          QtPath(m_Dir.File("plain") / "shot.bmp")));
+    EXPECT_TRUE(
+        m_App.sink.m_Requests[0].text.startsWith("Error writing file\n\n" + QtPath(m_Dir.File("plain") / "shot.bmp")));
 }
 
 TEST_F(WindowCopyTest, ACaptureIsMadeWhetherOrNotItsFileCanBeWritten)

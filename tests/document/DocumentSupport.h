@@ -47,7 +47,8 @@ public:
     void SyncSpan() override { m_Log.push_back("sync span"); }
     void AttachImage(cIRKetra* pImage, int n) override
     {
-        m_Log.push_back(std::string(pImage != nullptr ? "attach" : "attach nothing") + ", isotherms " + std::to_string(n));
+        m_Log.push_back(std::string(pImage != nullptr ? "attach" : "attach nothing") + ", isotherms " +
+                        std::to_string(n));
     }
     void DetachImage() override { m_Log.push_back("detach"); }
     void SetArrayIsothermFlags(int n) override { m_Log.push_back("image isotherms " + std::to_string(n)); }

@@ -14,13 +14,17 @@ using document::RxBuffer;
 
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes ToBytes(const sim::FrameBytes& frame) { return {frame.begin(), frame.end()}; }
+inline Bytes ToBytes(const sim::FrameBytes& frame)
+{
+    return {frame.begin(), frame.end()};
+}
 
 // Frame values where pixel k is (k * step + offset) mod 32768.
 inline sim::FrameValues PatternValues(int step, int offset)
 {
     sim::FrameValues v{};
-    for (int k = 0; k < sim::kFramePixels; ++k) v[k] = static_cast<uint16_t>((k * step + offset) % 32768);
+    for (int k = 0; k < sim::kFramePixels; ++k)
+        v[k] = static_cast<uint16_t>((k * step + offset) % 32768);
     return v;
 }
 
@@ -30,21 +34,28 @@ inline Bytes Junk(std::size_t count, unsigned seed, bool withStartMarkers = fals
     std::mt19937 random(seed);
     Bytes out(count);
     for (auto& b : out) {
-        do b = static_cast<uint8_t>(random()); while (b == 'S' || b == 'E');
+        do
+            b = static_cast<uint8_t>(random());
+        while (b == 'S' || b == 'E');
     }
     if (withStartMarkers)
-        for (std::size_t i = 0; i + 1 < count; i += 97) out[i] = 'S', out[i + 1] = 'T';
+        for (std::size_t i = 0; i + 1 < count; i += 97)
+            out[i] = 'S', out[i + 1] = 'T';
     return out;
 }
 
 inline Bytes Cat(std::initializer_list<Bytes> parts)
 {
     Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
-inline Bytes Slice(const Bytes& b, std::size_t from, std::size_t to) { return {b.begin() + from, b.begin() + to}; }
+inline Bytes Slice(const Bytes& b, std::size_t from, std::size_t to)
+{
+    return {b.begin() + from, b.begin() + to};
+}
 
 // Records every frame offered to it and answers with `answer`.
 struct RecordingSink {

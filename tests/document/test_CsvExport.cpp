@@ -87,8 +87,7 @@ TEST(TemperatureCsv, UnitsSignsAndCorrectionsOfTheExport)
         {"a unit outside 0..2 as kelvin", 3102, [](cIRKetra& m) { m.m_nUnits = 7; }, "310.200"},
         {"below zero", 2700, [](cIRKetra&) {}, "-3.200"},
         {"the temperature correction added", 3102, [](cIRKetra& m) { m.m_nTempCorrection = 2742; }, "38.000"},
-        {"no emissivity or reflected temperature",
-         3102,
+        {"no emissivity or reflected temperature", 3102,
          [](cIRKetra& m) {
              m.m_nEmissivity = 98;
              m.m_nReflectedTemp = 2932;

@@ -5,9 +5,9 @@
 #include "document/S_LinkPaths.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CommandRouter.h"
+#include "platform/os/FileGroup.h"
 #include "res/CommandIds.h"
 #include "tests/document/DocumentSupport.h"
-#include "platform/os/FileGroup.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/Scene.h"
 #include "tools/imager_sim/SysfsFixture.h"
@@ -391,7 +391,7 @@ TEST_F(DocumentTest, UnitsChangeTheTextAndEveryCursorTemperature)
         uint8_t modelUnits;
         double temperature;
     } rows[] = {
-        {0, "\u00B0C", 0, 37.0}, {1, "\u00B0F", 1, 98.6}, {2, "K", 2, 310.2},
+        {0, "\u00B0C", 0, 37.0}, {1, "\u00B0F", 1, 98.6},   {2, "K", 2, 310.2},
         {7, "K", 7, 310.2},      {256, "\u00B0C", 0, 37.0}, // by the low byte
     };
     CKetrasPCDoc doc;

@@ -2,11 +2,11 @@
 // Settings page, the span selector and the image display call.
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
+#include "model/TempConversions.h"
 #include "platform/framework/CommandRouter.h"
 #include "res/CommandIds.h"
 #include "res/SettingsKeys.h"
 #include "tests/document/DocumentSupport.h"
-#include "model/TempConversions.h"
 #include "tools/imager_sim/Scene.h"
 
 #include <gtest/gtest.h>
@@ -98,23 +98,28 @@ TEST_F(DocumentCommandTest, CommandsAndSettersReachTheDisplayObjectsTheyChange)
         std::function<void(CKetrasPCDoc&)> call;
         Log calls;
     } rows[] = {
-        {"Blue Isotherm", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_BLUE_ISOTHERM); },
+        {"Blue Isotherm",
+         [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_BLUE_ISOTHERM); },
          {"span isotherms 3", "redraw span", "image isotherms 3"}},
-        {"Red Isotherm", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_RED_ISOTHERM); },
+        {"Red Isotherm",
+         [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_RED_ISOTHERM); },
          {"span isotherms 0", "redraw span", "image isotherms 0"}},
-        {"Reset Isotherms", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_TOOLS_RESET_ISOTHERMS); },
+        {"Reset Isotherms",
+         [](CKetrasPCDoc& d) { RunCommand(d, res::ID_TOOLS_RESET_ISOTHERMS); },
          {"attach image and span"}},
-        {"Single Auto Span", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_TOOLS_SINGLE_AUTO_SPAN); },
+        {"Single Auto Span",
+         [](CKetrasPCDoc& d) { RunCommand(d, res::ID_TOOLS_SINGLE_AUTO_SPAN); },
          {"span 2952 3107", "sync span", "reread range"}},
-        {"Max Temp Cursor", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_MAX_TEMP_CURSOR); },
+        {"Max Temp Cursor",
+         [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_MAX_TEMP_CURSOR); },
          {"image dirty", "redraw cursor panel"}},
         {"Reference Cursor", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_VIEW_REFERENCE_CURSOR); }, {}},
         {"Continuous Auto Span", [](CKetrasPCDoc& d) { RunCommand(d, res::ID_TOOLS_CONT_AUTO_SPAN); }, {}},
         {"SetColourMap", [](CKetrasPCDoc& d) { d.SetColourMap(5); }, {"palette 5"}},
-        {"SetIsotherms", [](CKetrasPCDoc& d) { d.SetIsotherms(1, 2900, 2910, 3000, 3010); },
-         {"image isotherms 1"}},
+        {"SetIsotherms", [](CKetrasPCDoc& d) { d.SetIsotherms(1, 2900, 2910, 3000, 3010); }, {"image isotherms 1"}},
         {"SetInterpolation", [](CKetrasPCDoc& d) { d.SetInterpolation(4); }, {"interpolation 4"}},
-        {"RefreshDisplays", [](CKetrasPCDoc& d) { d.RefreshDisplays(); },
+        {"RefreshDisplays",
+         [](CKetrasPCDoc& d) { d.RefreshDisplays(); },
          {"redraw image", "redraw colour bar", "redraw span", "redraw cursor panel"}},
         {"ReapplySpan", [](CKetrasPCDoc& d) { d.ReapplySpan(); }, {"sync span"}},
         {"ShowReferenceCursor", [](CKetrasPCDoc& d) { d.ShowReferenceCursor(true); }, {}},
@@ -350,11 +355,15 @@ TEST_F(DocumentCommandTest, SettersSendTheirHintsAndRaiseTheRedrawFlagOnce)
         {"ReapplySpan", [](CKetrasPCDoc& d) { d.ReapplySpan(); }, {HINT_ALL}, false, false},
         {"UpdateViewsQuiet", [](CKetrasPCDoc& d) { d.UpdateViewsQuiet(); }, {HINT_QUIET}, false, false},
         {"SetInterpolation", [](CKetrasPCDoc& d) { d.SetInterpolation(4); }, {}, false, false},
-        {"three setters", [](CKetrasPCDoc& d) {
+        {"three setters",
+         [](CKetrasPCDoc& d) {
              d.SetSpan(2900, 3100);
              d.SetIsotherms(1, 2950, 2960, 0, 0);
              d.SetSpan(2910, 3110);
-         }, {}, true, true},
+         },
+         {},
+         true,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -411,9 +420,9 @@ TEST_F(DocumentCommandTest, IsothermDifferenceOnlyWhileBothBandsShow)
         doc.SetIsotherms(row.nFlags, row.nBlueLow, row.nBlueHigh, row.nRedLow, row.nRedHigh);
         double d = 99.0;
         EXPECT_EQ(doc.GetIsothermDifference(d), row.bResult);
-        const double expected = row.bResult ? static_cast<double>(doc.m_Image.RawToTemp(row.nRedMid)) -
-                                                  doc.m_Image.RawToTemp(row.nBlueMid)
-                                            : 0.0;
+        const double expected =
+            row.bResult ? static_cast<double>(doc.m_Image.RawToTemp(row.nRedMid)) - doc.m_Image.RawToTemp(row.nBlueMid)
+                        : 0.0;
         EXPECT_EQ(d, expected);
     }
 }
@@ -427,7 +436,8 @@ TEST_F(DocumentCommandTest, TypedSpanEndsComeBackAsTypedAndSurviveARestart)
         const int32_t nObject = 2732 + tenths;
         doc.SetSpanMaxTemp(doc.m_Image.m_nSpanLow, nObject);
         char shown[32];
-        std::snprintf(shown, sizeof shown, "%0.01f", doc.m_Image.RawToDisplayTemp(doc.m_Image.m_nSpanHigh, 2.0f, false));
+        std::snprintf(shown, sizeof shown, "%0.01f",
+                      doc.m_Image.RawToDisplayTemp(doc.m_Image.m_nSpanHigh, 2.0f, false));
         char typed[32];
         std::snprintf(typed, sizeof typed, "%0.01f", tenths / 10.0);
         if (std::string(shown) != typed)

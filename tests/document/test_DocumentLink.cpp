@@ -70,7 +70,10 @@ protected:
     }
 };
 
-void PrintTo(const ThreadCounts& c, std::ostream* os) { *os << c.readers << " readers, " << c.workers << " workers"; }
+void PrintTo(const ThreadCounts& c, std::ostream* os)
+{
+    *os << c.readers << " readers, " << c.workers << " workers";
+}
 
 template <class Pred>
 bool WaitUntil(Pred pred, std::chrono::milliseconds timeout = 5s)
@@ -296,10 +299,9 @@ TEST_F(LinkTest, ClosingTheDocumentStopsTheLinkBeforeTheViewGoes)
 {
     m_pDoc->RemoveView(&m_View);
     const S_LinkPaths paths = Paths();
-    fw::CSingleDocTemplate docTemplate(
-        res::IDR_MAINFRAME, {[paths] { return std::make_unique<CountingDoc>(paths); },
-                             [] { return std::make_unique<CMainFrame>(); },
-                             [] { return std::make_unique<NotingView>(); }});
+    fw::CSingleDocTemplate docTemplate(res::IDR_MAINFRAME, {[paths] { return std::make_unique<CountingDoc>(paths); },
+                                                            [] { return std::make_unique<CMainFrame>(); },
+                                                            [] { return std::make_unique<NotingView>(); }});
     auto* pDoc = static_cast<CKetrasPCDoc*>(docTemplate.OpenDocumentFile(QString()));
     ASSERT_NE(pDoc, nullptr);
     ASSERT_EQ(pDoc->GetViews().size(), 1u);
@@ -363,7 +365,8 @@ TEST_F(LinkTest, AThreadThatCannotStartLeavesTheLinkDisconnected)
     protected:
         std::thread StartLinkThread(void (*pThreadProc)(CKetrasPCDoc*)) override
         {
-            if (m_nStarts++ == 1) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            if (m_nStarts++ == 1)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
             return CountingDoc::StartLinkThread(pThreadProc);
         }
         int m_nStarts = 0;
@@ -396,8 +399,7 @@ TEST_F(LinkTest, ConnectThatFindsOrOpensNoImagerStartsNothing)
          },
          false, true},
         {"the imager's device node is missing",
-         [](sim::SysfsFixture& f, ImagerSimulator&) { f.AddUsbAcm("ttyACM0", "Gadget Serial v2.4"); }, false,
-         false},
+         [](sim::SysfsFixture& f, ImagerSimulator&) { f.AddUsbAcm("ttyACM0", "Gadget Serial v2.4"); }, false, false},
         {"only the first of two imagers is tried",
          [](sim::SysfsFixture& f, ImagerSimulator& imager) {
              f.AddUsbAcm("ttyACM2", "Gadget Serial v2.4");

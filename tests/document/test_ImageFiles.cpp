@@ -173,10 +173,10 @@ TEST_F(ImageFilesTest, OpeningAPictureReadsTheRecordBesideIt)
         m_App.app.m_nTempCorrection = 2742;
         CKetrasPCDoc doc;
         WriteFile(m_Dir.File(row.record), MakeRecord(kSceneB, [](cIRKetra& m) {
-                      m.m_nMarkerCount = 1;
-                      m.m_aMarkerX[0] = 10;
-                      m.m_aMarkerY[0] = 46 - 30;
-                  }) + row.trailing);
+                                              m.m_nMarkerCount = 1;
+                                              m.m_aMarkerX[0] = 10;
+                                              m.m_aMarkerY[0] = 46 - 30;
+                                          }) + row.trailing);
         ASSERT_TRUE(doc.OnOpenDocument(Path(row.opened)));
         EXPECT_TRUE(doc.m_bLoadOk);
         EXPECT_FALSE(doc.m_bLive);

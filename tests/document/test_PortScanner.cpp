@@ -1,7 +1,7 @@
 // Port discovery over sysfs trees written into a temporary folder.
 #include "document/PortScanner.h"
-#include "tools/imager_sim/SysfsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tools/imager_sim/SysfsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@ using document::PortScanner;
 
 namespace fs = std::filesystem;
 
-void PrintTo(const PortScanner::S_PortInfo& p, std::ostream* os) { *os << p.portName << " / " << p.friendlyName; }
+void PrintTo(const PortScanner::S_PortInfo& p, std::ostream* os)
+{
+    *os << p.portName << " / " << p.friendlyName;
+}
 
 namespace {
 
@@ -61,7 +64,8 @@ TEST(PortScanner, FindsTheFirstImagerInNaturalOrder)
         SCOPED_TRACE(row.name);
         TempDir dir;
         sim::SysfsFixture fixture(dir.Path());
-        for (const auto& [tty, product] : row.acm) fixture.AddUsbAcm(tty, product);
+        for (const auto& [tty, product] : row.acm)
+            fixture.AddUsbAcm(tty, product);
         const std::vector<Port> list = Scan(fixture);
         const Port* imager = PortScanner::FindImager(list);
         if (row.chosen == nullptr) {
@@ -104,8 +108,8 @@ TEST(PortScanner, MissingTreeGivesAnEmptyList)
 
 TEST(PortScanner, NaturalOrder)
 {
-    const std::vector<std::string> sorted = {"tty0", "tty2", "tty10", "ttyACM2", "ttyACM10", "ttyS0", "ttyS03", "ttyS4",
-                                             "ttyUSB0"};
+    const std::vector<std::string> sorted = {"tty0",  "tty2",   "tty10", "ttyACM2", "ttyACM10",
+                                             "ttyS0", "ttyS03", "ttyS4", "ttyUSB0"};
     for (std::size_t i = 0; i < sorted.size(); ++i)
         for (std::size_t j = 0; j < sorted.size(); ++j)
             EXPECT_EQ(PortScanner::NaturalLess(sorted[i], sorted[j]), i < j) << sorted[i] << " < " << sorted[j];

@@ -72,7 +72,8 @@ public:
 
 TEST(RecordFile, TheBridgeReadsToTheArchivesEndCollectsWritesAndRefusesTheOtherDirection)
 {
-    fw::CArchive file(fw::CArchive::load, QStringLiteral("/images/n\u00E4me.ktf"), QByteArray("\x01\x02\x03\x04\x05", 5));
+    fw::CArchive file(fw::CArchive::load, QStringLiteral("/images/n\u00E4me.ktf"),
+                      QByteArray("\x01\x02\x03\x04\x05", 5));
     document::RecordArchive in(file);
     EXPECT_TRUE(in.IsLoading());
     EXPECT_EQ(in.GetFileName(), "/images/n\xC3\xA4me.ktf") << "in UTF-8";

@@ -24,7 +24,10 @@ Bytes BadFrame()
     return frame;
 }
 
-void Feed(RxBuffer& buffer, const Bytes& bytes) { buffer.AppendReceivedData(bytes.data(), static_cast<int>(bytes.size())); }
+void Feed(RxBuffer& buffer, const Bytes& bytes)
+{
+    buffer.AppendReceivedData(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 // Checks that the buffer holds exactly `rest` from position 0, and zeros after it.
 void ExpectContents(const RxBuffer& buffer, const Bytes& rest)
@@ -42,8 +45,14 @@ struct Step {
     bool process = false;
     std::optional<bool> taken;
 };
-Step Append(Bytes b) { return {std::move(b), false, std::nullopt}; }
-Step Process(std::optional<bool> taken = std::nullopt) { return {{}, true, taken}; }
+Step Append(Bytes b)
+{
+    return {std::move(b), false, std::nullopt};
+}
+Step Process(std::optional<bool> taken = std::nullopt)
+{
+    return {{}, true, taken};
+}
 
 struct Case {
     std::string name;
@@ -60,29 +69,42 @@ std::vector<Case> Cases()
     std::vector<Case> cases = {
         {"4421 bytes are left alone", {Append(Slice(kFrameA, 0, 4421)), Process(false)}, {}, Slice(kFrameA, 0, 4421)},
         {"one frame at position 0", {Append(kFrameA), Process(true)}, {kValuesA}, {}},
-        {"junk, a frame and 50 bytes of the next", {Append(Cat({junk100, kFrameA, nextStart})), Process(true)},
-         {kValuesA}, nextStart},
-        {"two frames over two calls", {Append(Cat({kFrameA, kFrameB})), Process(true), Process(true), Process(false)},
-         {kValuesA, kValuesB}, {}},
+        {"junk, a frame and 50 bytes of the next",
+         {Append(Cat({junk100, kFrameA, nextStart})), Process(true)},
+         {kValuesA},
+         nextStart},
+        {"two frames over two calls",
+         {Append(Cat({kFrameA, kFrameB})), Process(true), Process(true), Process(false)},
+         {kValuesA, kValuesB},
+         {}},
         {"a bad word at 1000 leaves with the junk before it",
-         {Append(Cat({junk100, BadFrame(), kFrameB})), Process(false), Process(true)}, {kValuesB}, {}},
+         {Append(Cat({junk100, BadFrame(), kFrameB})), Process(false), Process(true)},
+         {kValuesB},
+         {}},
         {"\"ST\" 3000 bytes before the end stays until the rest arrives",
          {Append(Cat({Junk(5000, 2), Slice(kFrameA, 0, 3000)})), Process(false), Process(false),
           Append(Slice(kFrameA, 3000, 4422)), Process(true)},
-         {kValuesA}, {}},
+         {kValuesA},
+         {}},
         {"a chunk to exactly 100000 is kept, one byte more is dropped",
-         {Append(Junk(99000, 3)), Append(Junk(1000, 4)), Append(Junk(1, 5))}, {}, Cat({Junk(99000, 3), Junk(1000, 4)})},
+         {Append(Junk(99000, 3)), Append(Junk(1000, 4)), Append(Junk(1, 5))},
+         {},
+         Cat({Junk(99000, 3), Junk(1000, 4)})},
         {"a chunk to 100001 is dropped whole", {Append(Junk(99000, 3)), Append(Junk(1001, 4))}, {}, Junk(99000, 3)},
         {"a busy model: the frame leaves the buffer, nothing is taken",
-         {Append(Cat({kFrameA, nextStart})), Process(false)}, {kValuesA}, nextStart, 0},
+         {Append(Cat({kFrameA, nextStart})), Process(false)},
+         {kValuesA},
+         nextStart,
+         0},
         {"after 100000 bytes of junk the next frame is decoded",
          {Append(Junk(100000, 6, true)), Append(kFrameA), Process(false), Append(kFrameA), Process(true)},
-         {kValuesA}, {}},
+         {kValuesA},
+         {}},
     };
     // The same stream cut into chunks of every size, with a decode turn after each chunk.
     const Bytes stream = Cat({junk100, kFrameA, nextStart});
-    for (std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{327}, std::size_t{4095}, std::size_t{4422},
-                             stream.size()}) {
+    for (std::size_t size :
+         {std::size_t{1}, std::size_t{7}, std::size_t{327}, std::size_t{4095}, std::size_t{4422}, stream.size()}) {
         Case c{"chunks of " + std::to_string(size), {}, {kValuesA}, nextStart};
         for (std::size_t at = 0; at < stream.size(); at += size) {
             c.steps.push_back(Append(Slice(stream, at, std::min(stream.size(), at + size))));
@@ -140,7 +162,8 @@ TEST(RxBuffer, DecodesWordsAndReversesRows)
     EXPECT_EQ(model[46 * 47 + 0], 2924);  // the frame's first word: model row 46, column 0
     EXPECT_EQ(model[0 * 47 + 46], 32767); // the frame's last word: model row 0, column 46
     EXPECT_EQ(model[45 * 47 + 0], 1);     // the frame's second row is the model's row 45
-    for (int c = 1; c < 47; ++c) EXPECT_EQ(model[46 * 47 + c], values[c]) << "column " << c;
+    for (int c = 1; c < 47; ++c)
+        EXPECT_EQ(model[46 * 47 + c], values[c]) << "column " << c;
 }
 
 } // namespace

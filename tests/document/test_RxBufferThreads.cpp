@@ -98,7 +98,8 @@ TEST(RxBufferThreads, FramesInRandomChunksArriveIntactAndInOrder)
             const std::size_t size = std::min(stream.size() - at, std::size_t{1} + random() % 5000);
             buffer.AppendReceivedData(stream.data() + at, static_cast<int>(size));
             at += size;
-            if (random() % 4 == 0) std::this_thread::sleep_for(100us);
+            if (random() % 4 == 0)
+                std::this_thread::sleep_for(100us);
         }
     });
     const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -110,7 +111,8 @@ TEST(RxBufferThreads, FramesInRandomChunksArriveIntactAndInOrder)
     reader.join();
 
     ASSERT_EQ(sink.frames.size(), static_cast<std::size_t>(kFrames));
-    for (int n = 0; n < kFrames; ++n) EXPECT_EQ(sink.frames[n], sim::ToModelOrder(PatternValues(37, n * 13))) << "frame " << n;
+    for (int n = 0; n < kFrames; ++n)
+        EXPECT_EQ(sink.frames[n], sim::ToModelOrder(PatternValues(37, n * 13))) << "frame " << n;
     EXPECT_EQ(buffer.GetLength(), 0);
 }
 

@@ -74,7 +74,8 @@ private:
     int Log(const char* name, int error)
     {
         calls.push_back(name);
-        if (error == 0) return 0;
+        if (error == 0)
+            return 0;
         errno = error;
         return -1;
     }
@@ -87,7 +88,8 @@ private:
         }
         const int r = script.front();
         script.pop_front();
-        if (r >= 0) return r;
+        if (r >= 0)
+            return r;
         errno = -r;
         return -1;
     }
@@ -138,7 +140,8 @@ TEST(SerialPortOs, WriteAttempts)
         }
         EXPECT_EQ(raised, row.raises);
         EXPECT_EQ(std::count(p->os->calls.begin(), p->os->calls.end(), "write"), row.writeCalls);
-        for (int t : p->os->pollTimeouts) EXPECT_EQ(t, 38); // 1 ms per byte + 30 ms
+        for (int t : p->os->pollTimeouts)
+            EXPECT_EQ(t, 38); // 1 ms per byte + 30 ms
     }
 }
 
@@ -224,9 +227,13 @@ TEST(SerialPortOs, FailedOpensUndoOnlyWhatTheyDid)
         // Another holder's exclusive mode must stay: no ioctl at all after a refused lock.
         {"locked by another", &ScriptedOs::failFlock, EWOULDBLOCK, {"open", "flock", "close"}},
         {"not a tty", &ScriptedOs::failExclusive, ENOTTY, {"open", "flock", "exclusive", "close"}},
-        {"attributes unreadable", &ScriptedOs::failGetAttr, ENOTTY,
+        {"attributes unreadable",
+         &ScriptedOs::failGetAttr,
+         ENOTTY,
          {"open", "flock", "exclusive", "getattr", "not exclusive", "close"}},
-        {"attributes refused", &ScriptedOs::failSetAttr, EINVAL,
+        {"attributes refused",
+         &ScriptedOs::failSetAttr,
+         EINVAL,
          {"open", "flock", "exclusive", "getattr", "setattr", "not exclusive", "close"}},
     };
     for (const Row& row : rows) {

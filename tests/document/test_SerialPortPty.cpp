@@ -1,9 +1,9 @@
 // cSerialPort against a real tty: the slave of a pseudo-terminal whose master plays the device.
 #include "document/SerialPortError.h"
 #include "document/cSerialPort.h"
+#include "tests/support/TempDir.h"
 #include "tools/imager_sim/FrameEncoder.h"
 #include "tools/imager_sim/PtyMaster.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ Bytes ReadFor(cSerialPort& port, std::size_t count)
         uint8_t buffer[5000];
         const int n = port.Read(buffer, sizeof buffer);
         got.insert(got.end(), buffer, buffer + n);
-        if (n == 0) std::this_thread::sleep_for(1ms);
+        if (n == 0)
+            std::this_thread::sleep_for(1ms);
     }
     return got;
 }
@@ -54,10 +55,12 @@ TEST(SerialPortPty, BytesPassUnchangedBothWays)
     ASSERT_TRUE(port.Open(device.SlavePath()));
 
     Bytes sent;
-    for (int b = 0; b < 256; ++b) sent.push_back(static_cast<uint8_t>(b));
+    for (int b = 0; b < 256; ++b)
+        sent.push_back(static_cast<uint8_t>(b));
     sim::FrameValues values{};
     const uint16_t specials[] = {0x0D, 0x0A, 0x11, 0x13, 0x00, 0x03, 0x7F, 0x1A, 0x04};
-    for (int k = 0; k < sim::kFramePixels; ++k) values[k] = static_cast<uint16_t>(0x0B00 | specials[k % 9]);
+    for (int k = 0; k < sim::kFramePixels; ++k)
+        values[k] = static_cast<uint16_t>(0x0B00 | specials[k % 9]);
     const sim::FrameBytes frame = sim::EncodeFrame(values);
     sent.insert(sent.end(), frame.begin(), frame.end());
 
@@ -206,7 +209,8 @@ TEST(SerialPortPty, ReaderAndRequestsShareThePort)
     EXPECT_EQ(Bytes(requests.end() - 8, requests.end()), (Bytes{'t', 'h', 'e', 'r', 'm', 'a', 'l', '\r'}));
     device.Write("0123456789", 10);
     const auto end = std::chrono::steady_clock::now() + 2s;
-    while (received.load() < 10 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    while (received.load() < 10 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
     EXPECT_GE(received.load(), 10);
     port.Close(); // while the reader still runs
     std::this_thread::sleep_for(10ms);

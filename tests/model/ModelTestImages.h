@@ -22,7 +22,8 @@ inline Frame FrameOf(const std::function<uint16_t(int x, int y)>& value)
 {
     Frame frame(kPixelCount);
     for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x) frame[static_cast<std::size_t>(y * kImageWidth + x)] = value(x, y);
+        for (int x = 0; x < kImageWidth; ++x)
+            frame[static_cast<std::size_t>(y * kImageWidth + x)] = value(x, y);
     return frame;
 }
 
@@ -36,4 +37,4 @@ inline uint32_t Bits(float f)
     return std::bit_cast<uint32_t>(f);
 }
 
-}  // namespace model_test
+} // namespace model_test

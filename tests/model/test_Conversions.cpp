@@ -20,20 +20,20 @@ struct DisplayCase {
     uint8_t emissivity;
     uint16_t reflected;
     uint16_t tempCorrection;
-    uint32_t bits;  // exact float result
+    uint32_t bits; // exact float result
 };
 
 // Defaults: emissivity 98, reflected 2932 (20.0 °C), correction 2732 (none).
 const DisplayCase kDisplayCases[] = {
-    {"3102 in C", 3102, 1.0f, true, 0, 98, 2932, 2732, 0x42140003},         // 37.0000114
-    {"3102 in F", 3102, 1.0f, true, 1, 98, 2932, 2732, 0x42c53336},         // 98.6000214
-    {"3102 in K", 3102, 1.0f, true, 2, 98, 2932, 2732, 0x439b199a},         // 310.200012
+    {"3102 in C", 3102, 1.0f, true, 0, 98, 2932, 2732, 0x42140003}, // 37.0000114
+    {"3102 in F", 3102, 1.0f, true, 1, 98, 2932, 2732, 0x42c53336}, // 98.6000214
+    {"3102 in K", 3102, 1.0f, true, 2, 98, 2932, 2732, 0x439b199a}, // 310.200012
     {"unit 3 as K", 3102, 1.0f, true, 3, 98, 2932, 2732, 0x439b199a},
     {"unit 255 as K", 3102, 1.0f, true, 255, 98, 2932, 2732, 0x439b199a},
-    {"stored emissivity", 3102, 2.0f, true, 0, 98, 2932, 2732, 0x4215487b},  // 37.3207817
-    {"3098 stored e in K", 3098, 2.0f, true, 2, 98, 2932, 2732, 0x439b0e8e}, // 310.113708
-    {"emissivity 95", 3102, 2.0f, true, 0, 95, 2932, 2732, 0x42174d63},      // 37.825573
-    {"F, e 90, reflected 3032, correction 2722", 3302, 2.0f, true, 1, 90, 3032, 2722, 0x43099cae},  // 137.61203
+    {"stored emissivity", 3102, 2.0f, true, 0, 98, 2932, 2732, 0x4215487b},                        // 37.3207817
+    {"3098 stored e in K", 3098, 2.0f, true, 2, 98, 2932, 2732, 0x439b0e8e},                       // 310.113708
+    {"emissivity 95", 3102, 2.0f, true, 0, 95, 2932, 2732, 0x42174d63},                            // 37.825573
+    {"F, e 90, reflected 3032, correction 2722", 3302, 2.0f, true, 1, 90, 3032, 2722, 0x43099cae}, // 137.61203
 };
 
 cIRKetra& Configure(cIRKetra& model, const DisplayCase& c)
@@ -45,7 +45,7 @@ cIRKetra& Configure(cIRKetra& model, const DisplayCase& c)
     return model;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Conversions, RawToDisplayTempGivesExactFloats)
 {
@@ -78,9 +78,9 @@ TEST(Conversions, TemperatureCorrectionAddsItsOffsetOnlyWhenAsked)
     model.m_nTempCorrection = 2742;
     EXPECT_NEAR(model.RawToDisplayTemp(3102, 2.0f, true), 38.3207817f, 1e-5);
     EXPECT_EQ(model.RawToDisplayTemp(3102, 2.0f, false), plain);
-    model.m_nTempCorrection = 0;  // switched off
+    model.m_nTempCorrection = 0; // switched off
     EXPECT_EQ(model.RawToDisplayTemp(3102, 2.0f, true), plain);
-    model.m_nTempCorrection = 2732;  // neutral: adds exactly 0
+    model.m_nTempCorrection = 2732; // neutral: adds exactly 0
     EXPECT_EQ(model.RawToDisplayTemp(3102, 2.0f, true), plain);
 }
 
@@ -100,8 +100,8 @@ TEST(Conversions, RawZeroAndEmissivityZeroGiveZeroInEveryUnit)
 
 TEST(Conversions, SignalCurveAndItsInverse)
 {
-    EXPECT_EQ(Bits(TempToSignal(553.2f)), 0x449c3072u);  // 1249.5139, the switch point
-    EXPECT_NEAR(TempToSignal(553.3f), 1204.9f, 0.05);     // upper quadratic just above 280 °C
+    EXPECT_EQ(Bits(TempToSignal(553.2f)), 0x449c3072u); // 1249.5139, the switch point
+    EXPECT_NEAR(TempToSignal(553.3f), 1204.9f, 0.05);   // upper quadratic just above 280 °C
     EXPECT_EQ(SignalToTemp(TempToSignal(293.2f)), 293.19998f);
     EXPECT_NEAR(SignalToTemp(TempToSignal(553.3f)), 546.67f, 0.01);
     // Below the lower quadratic's minimum there is no temperature.
@@ -151,7 +151,7 @@ TEST(Conversions, TypedValuesToRaw)
     EXPECT_EQ(model.DisplayToRaw(98.6f), 3102);
     model.m_nUnits = 2;
     EXPECT_EQ(model.DisplayToRaw(310.2f), 3102);
-    model.m_nUnits = 3;  // converts as kelvin
+    model.m_nUnits = 3; // converts as kelvin
     EXPECT_EQ(model.DisplayToRaw(310.2f), 3102);
 }
 
@@ -160,7 +160,7 @@ TEST(Conversions, DisplayToRawKeepsTheFullWidthForTheRangeTest)
     cIRKetra model;
     // Cut to 16 bits this would be 2732 and pass as a neutral correction.
     EXPECT_EQ(model.DisplayToRaw(6553.6f), 68268);
-    EXPECT_EQ(model.DisplayToRaw(-300.0f), -267);  // -267.49999, truncated toward zero
+    EXPECT_EQ(model.DisplayToRaw(-300.0f), -267); // -267.49999, truncated toward zero
     EXPECT_EQ(model.DisplayToRaw(1e30f), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(model.DisplayToRaw(-std::numeric_limits<float>::infinity()), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(model.DisplayToRaw(std::numeric_limits<float>::quiet_NaN()), 0);
@@ -174,14 +174,14 @@ TEST(Conversions, DisplayToCelsius)
     EXPECT_NEAR(model.DisplayToCelsius(98.6f), 37.0f, 1e-5);
     model.m_nUnits = 2;
     EXPECT_NEAR(model.DisplayToCelsius(310.2f), 37.0f, 1e-4);
-    model.m_nUnits = 9;  // as kelvin
+    model.m_nUnits = 9; // as kelvin
     EXPECT_NEAR(model.DisplayToCelsius(310.2f), 37.0f, 1e-4);
 }
 
 TEST(Conversions, TempAtReadsTheSmoothedImageInsideItOnly)
 {
     cIRKetra model;
-    EXPECT_EQ(model.TempAt(10, 10, 1.0f), 0.0f);  // no image
+    EXPECT_EQ(model.TempAt(10, 10, 1.0f), 0.0f); // no image
     model_test::Frame frame = model_test::UniformFrame(3000);
     model_test::Put(frame, 11, 11, 3400);
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
@@ -206,15 +206,14 @@ TEST(Conversions, TheDifferenceThresholdIsATemperatureDifferenceInEveryUnit)
         uint16_t raw;
         float shown;
     } rows[] = {
-        {0, 2832, 10.0f}, {1, 2832, 18.0f}, {2, 2832, 10.0f}, {7, 2832, 10.0f},
-        {0, 2732, 0.0f},  {1, 2732, 0.0f},  {2, 3732, 100.0f}, {1, 3732, 180.0f},
-        {0, 2722, -1.0f},
+        {0, 2832, 10.0f}, {1, 2832, 18.0f},  {2, 2832, 10.0f},  {7, 2832, 10.0f}, {0, 2732, 0.0f},
+        {1, 2732, 0.0f},  {2, 3732, 100.0f}, {1, 3732, 180.0f}, {0, 2722, -1.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "unit " << int(row.units) << " raw " << row.raw);
         cIRKetra model;
         model.m_nUnits = row.units;
-        model.m_nEmissivity = 50;  // neither emissivity nor correction take part
+        model.m_nEmissivity = 50; // neither emissivity nor correction take part
         model.m_nTempCorrection = 2800;
         EXPECT_FLOAT_EQ(model.DiffThresholdToDisplay(row.raw), row.shown);
         EXPECT_EQ(model.DisplayToDiffThresholdRaw(row.shown), row.raw) << "shown values type back";
@@ -235,6 +234,6 @@ TEST(Conversions, TypedDifferenceThresholdsRoundAsTypedTemperaturesDo)
     EXPECT_EQ(model.DisplayToDiffThresholdRaw(180.0f), 3732);
     EXPECT_EQ(model.DisplayToDiffThresholdRaw(180.1f), 3733);
     EXPECT_EQ(model.DisplayToDiffThresholdRaw(0.0f), 2732);
-    model.m_nUnits = 2;  // a difference in kelvin is not an absolute temperature
+    model.m_nUnits = 2; // a difference in kelvin is not an absolute temperature
     EXPECT_EQ(model.DisplayToDiffThresholdRaw(283.2f), 5564);
 }

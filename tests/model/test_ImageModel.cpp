@@ -39,7 +39,8 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_nHeader359, 1);
     EXPECT_EQ(m.m_szVoiceNote, "");
     EXPECT_EQ(m.m_szTextB, "");
-    for (const std::string& text : m.m_aszTextC) EXPECT_EQ(text, "");
+    for (const std::string& text : m.m_aszTextC)
+        EXPECT_EQ(text, "");
     EXPECT_EQ(m.m_nHeader467, 0);
     EXPECT_EQ(m.m_nHeader470, 0);
     EXPECT_EQ(m.m_nHeader472, 0);
@@ -50,7 +51,8 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_nAlarmMode, 0);
     EXPECT_EQ(m.GetIsotherms(), S_IsothermBands{});
     EXPECT_EQ(m.m_fRawPerKelvin, 10.0f);
-    EXPECT_EQ(m.m_strUnitText, "\xC2\xB0" "C");
+    EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
+                               "C");
     const S_HotCold hc = m.GetHotCold();
     EXPECT_EQ(hc.nColdValue, 64000);
     EXPECT_EQ(hc.nHotValue, -64000);
@@ -63,7 +65,7 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_nTempCorrection, 2732);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ImageModel, ConstructionGivesTheDefaults)
 {
@@ -144,15 +146,29 @@ TEST(ImageModel, HotAndColdSearch)
     // Spikes are 2 x 2 so that the forward box keeps them at their full value at their lower left.
     auto spike = [](Frame& f, int x, int y, uint16_t v) {
         for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx) Put(f, x + dx, y + dy, v);
+            for (int dx = 0; dx < 2; ++dx)
+                Put(f, x + dx, y + dy, v);
     };
     const Case cases[] = {
         {"uniform", [](Frame&) {}, 2, 2, 2, 2},
-        {"hot and cold spot", [&](Frame& f) { spike(f, 20, 30, 3500); spike(f, 10, 5, 2500); }, 20, 30, 10, 5},
+        {"hot and cold spot",
+         [&](Frame& f) {
+             spike(f, 20, 30, 3500);
+             spike(f, 10, 5, 2500);
+         },
+         20, 30, 10, 5},
         {"equal hot in two rows: the lower row wins",
-         [&](Frame& f) { spike(f, 5, 30, 3500); spike(f, 40, 12, 3500); }, 40, 12, 2, 2},
+         [&](Frame& f) {
+             spike(f, 5, 30, 3500);
+             spike(f, 40, 12, 3500);
+         },
+         40, 12, 2, 2},
         {"equal hot in one row: the lower column wins",
-         [&](Frame& f) { spike(f, 30, 20, 3500); spike(f, 9, 20, 3500); }, 9, 20, 2, 2},
+         [&](Frame& f) {
+             spike(f, 30, 20, 3500);
+             spike(f, 9, 20, 3500);
+         },
+         9, 20, 2, 2},
         {"hot in columns 45 and 46 is never found", [&](Frame& f) { spike(f, 45, 20, 4000); }, 44, 20, 2, 2},
         {"hot in rows 0 and 1 is never found", [&](Frame& f) { spike(f, 20, 0, 4000); }, 2, 2, 2, 2},
     };

@@ -55,11 +55,13 @@ void Upsample(const std::vector<int32_t>& source, std::vector<int32_t>& destinat
             std::array<Coefficients, 4> rows;
             for (int k = 0; k < 4; ++k) {
                 const int r = i + k - 1;
-                rows[static_cast<std::size_t>(k)] = coefficients(sample(r, j - 1), sample(r, j), sample(r, j + 1), sample(r, j + 2));
+                rows[static_cast<std::size_t>(k)] =
+                    coefficients(sample(r, j - 1), sample(r, j), sample(r, j + 1), sample(r, j + 2));
             }
             for (int64_t tx = 0; tx < F; ++tx) {
                 std::array<int64_t, 4> hv;
-                for (std::size_t k = 0; k < 4; ++k) hv[k] = blend(rows[k], tx);
+                for (std::size_t k = 0; k < 4; ++k)
+                    hv[k] = blend(rows[k], tx);
                 const Coefficients column = coefficients(hv[0], hv[1], hv[2], hv[3]);
                 const std::size_t x = static_cast<std::size_t>(j * F + tx + F - 1);
                 for (int64_t ty = 0; ty < F; ++ty) {
@@ -87,15 +89,21 @@ Smoothed Smooth(const std::vector<int32_t>& raw)
         for (int x = 0; x <= last; ++x) {
             int32_t sum = at(x, y);
             int32_t count = 1;
-            if (y < last) sum += at(x, y + 1), ++count;
-            if (x < last) sum += at(x + 1, y), ++count;
-            if (x < last && y < last) sum += at(x + 1, y + 1), ++count;
+            if (y < last)
+                sum += at(x, y + 1), ++count;
+            if (x < last)
+                sum += at(x + 1, y), ++count;
+            if (x < last && y < last)
+                sum += at(x + 1, y + 1), ++count;
             const int32_t value = sum / count;
             result.image[static_cast<std::size_t>(y * 47 + x)] = value;
-            if (x < 2 || x > last - 2 || y < 2 || y > last - 2) continue;
+            if (x < 2 || x > last - 2 || y < 2 || y > last - 2)
+                continue;
             S_HotCold& hc = result.hotCold;
-            if (value < hc.nColdValue) hc.nColdValue = value, hc.nColdX = x, hc.nColdY = y;
-            if (value > hc.nHotValue) hc.nHotValue = value, hc.nHotX = x, hc.nHotY = y;
+            if (value < hc.nColdValue)
+                hc.nColdValue = value, hc.nColdX = x, hc.nColdY = y;
+            if (value > hc.nHotValue)
+                hc.nHotValue = value, hc.nHotX = x, hc.nHotY = y;
         }
     }
     return result;
@@ -118,7 +126,8 @@ std::vector<uint8_t> Render(const std::vector<int32_t>& source, int f, const Ren
     std::vector<int32_t> oriented(count, 0);
     auto turn = [&](auto target) {
         for (int32_t r = 0; r < h; ++r)
-            for (int32_t c = 0; c < w; ++c) oriented[static_cast<std::size_t>(target(r, c))] = source[static_cast<std::size_t>(r * w + c)];
+            for (int32_t c = 0; c < w; ++c)
+                oriented[static_cast<std::size_t>(target(r, c))] = source[static_cast<std::size_t>(r * w + c)];
     };
     switch (s.orientation) {
     case 0: turn([=](int32_t r, int32_t c) { return r * w + c; }); break;
@@ -171,11 +180,12 @@ std::vector<uint8_t> Scale(int f, const std::vector<uint8_t>& pixels)
     std::vector<uint8_t> output(376 * 376 * 3);
     for (std::size_t y = 0; y < 376; ++y)
         for (std::size_t x = 0; x < 376; ++x)
-            for (std::size_t c = 0; c < 3; ++c) output[(y * 376 + x) * 3 + c] = pixels[((y / k) * side + x / k) * 3 + c];
+            for (std::size_t c = 0; c < 3; ++c)
+                output[(y * 376 + x) * 3 + c] = pixels[((y / k) * side + x / k) * 3 + c];
     return output;
 }
 
-}  // namespace reference
+} // namespace reference
 
 namespace {
 
@@ -296,15 +306,15 @@ protected:
 };
 
 constexpr S_IsothermBands kBandSets[] = {
-    {2990, 3060, 3100, 3180},        // apart, inside the working range
-    {0, 0, 0, 0},                    // unset: both hold the zero border
-    {3000, 3200, 3100, 3300},        // overlapping
-    {-32768, 32767, -32768, -1},     // everything, and every negative value
-    {3100, 3000, 8191, 8192},        // an empty blue band; red at the 32-bit bound
+    {2990, 3060, 3100, 3180},    // apart, inside the working range
+    {0, 0, 0, 0},                // unset: both hold the zero border
+    {3000, 3200, 3100, 3300},    // overlapping
+    {-32768, 32767, -32768, -1}, // everything, and every negative value
+    {3100, 3000, 8191, 8192},    // an empty blue band; red at the 32-bit bound
     {1, 32767, -100, 0},
 };
 
-}  // namespace
+} // namespace
 
 TEST(UpsamplerReference, EveryFactorSizeAndSampleRange)
 {
@@ -324,8 +334,9 @@ TEST(UpsamplerReference, EveryFactorSizeAndSampleRange)
         std::uniform_int_distribution<int32_t> values(src.lo, src.hi);
         for (const auto& [w, h] : sizes) {
             std::vector<int32_t> source(static_cast<std::size_t>(w * h));
-            for (int32_t& v : source) v = values(random);
-            source[0] = src.hi;  // the extremes of the range occur
+            for (int32_t& v : source)
+                v = values(random);
+            source[0] = src.hi; // the extremes of the range occur
             source.back() = src.lo;
             for (int f = 1; f <= 8; ++f) {
                 SCOPED_TRACE(testing::Message() << src.name << ", " << w << " x " << h << ", factor " << f);
@@ -362,7 +373,8 @@ TEST(UpsamplerReference, PatternsOnBothSidesOfEachBound)
     for (const auto& [low, high] : extremes) {
         for (const Pattern& pattern : patterns) {
             std::vector<int32_t> source(kPixelCount);
-            for (int i = 0; i < kPixelCount; ++i) source[static_cast<std::size_t>(i)] = pattern.high(i / 47, i % 47) ? high : low;
+            for (int i = 0; i < kPixelCount; ++i)
+                source[static_cast<std::size_t>(i)] = pattern.high(i / 47, i % 47) ? high : low;
             for (int f = 2; f <= 8; ++f) {
                 SCOPED_TRACE(testing::Message() << pattern.name << " " << low << "/" << high << ", factor " << f);
                 const std::size_t count = static_cast<std::size_t>(kPixelCount * f * f);
@@ -392,11 +404,11 @@ TEST_F(ImageReferenceTest, EverySpanAndOrientation)
         int32_t lo, hi;
     };
     const Span spans[] = {
-        {2950, 3150},    // as the document sets it
-        {3150, 2950},    // reversed
-        {3000, 3000},    // no width
-        {3000, 3001},    // one unit
-        {3000, 3100},    // the top stays below 255
+        {2950, 3150}, // as the document sets it
+        {3150, 2950}, // reversed
+        {3000, 3000}, // no width
+        {3000, 3001}, // one unit
+        {3000, 3100}, // the top stays below 255
         {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
         {-100000, 100000},
         {0, 65535},
@@ -409,7 +421,8 @@ TEST_F(ImageReferenceTest, EverySpanAndOrientation)
             const NamedFrame& frame = frames[n % frames.size()];
             SCOPED_TRACE(frame.name);
             Load(frame.frame);
-            Check(8, {orientation, static_cast<uint8_t>(n % 8), span.lo, span.hi, 3, kBandSets[n % std::size(kBandSets)]});
+            Check(8,
+                  {orientation, static_cast<uint8_t>(n % 8), span.lo, span.hi, 3, kBandSets[n % std::size(kBandSets)]});
             ++n;
         }
     }
@@ -425,7 +438,8 @@ TEST_F(ImageReferenceTest, EveryFrameAndFactor)
             const uint8_t orientation = static_cast<uint8_t>(n % 5);
             const int32_t lo = n % 3 == 0 ? 0 : 2900;
             const int32_t hi = n % 3 == 0 ? 65535 : 3200;
-            Check(f, {orientation, static_cast<uint8_t>(n % 9), lo, hi, static_cast<int32_t>(n % 4), kBandSets[n % std::size(kBandSets)]});
+            Check(f, {orientation, static_cast<uint8_t>(n % 9), lo, hi, static_cast<int32_t>(n % 4),
+                      kBandSets[n % std::size(kBandSets)]});
             ++n;
         }
     }

@@ -70,7 +70,8 @@ TEST(ModelThreads, WorkerFramesAgainstEveryUseOfTheImage)
             test::RecordBytes again = test::RecordBytes::Storing();
             EXPECT_TRUE(model.SerializeImage(again.Archive()));
         }
-        if (rounds % 4 == 0) model.Reset();
+        if (rounds % 4 == 0)
+            model.Reset();
     }
     stop = true;
     worker.join();

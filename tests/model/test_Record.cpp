@@ -22,7 +22,7 @@ bool FixedTime(std::tm& t)
     t.tm_min = 25;
     t.tm_sec = 36;
     t.tm_mday = 17;
-    t.tm_mon = 2;  // March
+    t.tm_mon = 2; // March
     t.tm_year = 124;
     return true;
 }
@@ -57,7 +57,7 @@ void Populate(cIRKetra& m)
     m.m_nHeader70 = 70;
     m.SetIsotherms({-5, 3010, 3200, 3250});
     m.m_nOrientation = 2;
-    m.m_szComment = "A comment \xC3\xA9t\xC3\xA9";  // "été" in Latin-1 in the record
+    m.m_szComment = "A comment \xC3\xA9t\xC3\xA9"; // "été" in Latin-1 in the record
     m.m_nMarkerCount = 2;
     m.m_aMarkerX = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     m.m_aMarkerY = {46, 45, 44, 43, 42, 41, 40, 39, 38, 37};
@@ -100,7 +100,7 @@ Bytes MinimalRecord()
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Record, LayoutOfAWrittenRecord)
 {
@@ -128,7 +128,7 @@ TEST(Record, LayoutOfAWrittenRecord)
     EXPECT_EQ(b[67], 95);
     EXPECT_EQ(LittleEndian(b, 68), 0x1234);
     EXPECT_EQ(b[70], 70);
-    EXPECT_EQ(LittleEndian(b, 71), 0xFFFB);  // -5
+    EXPECT_EQ(LittleEndian(b, 71), 0xFFFB); // -5
     EXPECT_EQ(LittleEndian(b, 73), 3010);
     EXPECT_EQ(LittleEndian(b, 75), 3200);
     EXPECT_EQ(LittleEndian(b, 77), 3250);
@@ -144,12 +144,13 @@ TEST(Record, LayoutOfAWrittenRecord)
     EXPECT_EQ(b[359], 99);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[360])), "note.wav");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[392])), "text b");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[412 + 11 * i])), "c" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[412 + 11 * i])), "c" + std::to_string(i));
     EXPECT_EQ(LittleEndian(b, 467), 467);
     EXPECT_EQ(b[469], 0xC3);
     EXPECT_EQ(LittleEndian(b, 470), 470);
     EXPECT_EQ(LittleEndian(b, 472), 472);
-    EXPECT_EQ(LittleEndian(b, 474), 0xFFF4);  // -12
+    EXPECT_EQ(LittleEndian(b, 474), 0xFFF4); // -12
     EXPECT_EQ(LittleEndian(b, 476), 34);
     // Pixels big-endian, top row first: model row 46 column 0 first, row 0 column 46 last.
     const uint16_t first = 2000 + 47 * 46, last = 2000 + 46;
@@ -185,11 +186,11 @@ TEST(Record, WrittenAndReadBackIsByteIdentical)
 TEST(Record, ReadingNormalisesAFewValues)
 {
     Bytes b = MinimalRecord();
-    b[358] = 7;  // any non-zero byte reads as 1
-    b[480] = 0;  // pixel 1 of the record: model row 46, column 1, stored 0
+    b[358] = 7; // any non-zero byte reads as 1
+    b[480] = 0; // pixel 1 of the record: model row 46, column 1, stored 0
     b[481] = 0;
     b[482] = 0x0B;
-    b[483] = 0xB8;  // 3000
+    b[483] = 0xB8; // 3000
     cIRKetra m;
     m.m_fRawPerKelvin = 3.0f;
     ASSERT_TRUE(m.ParseHeader(b));
@@ -217,29 +218,32 @@ TEST(Record, TextsAreOneBytePerCharacterAndCutToTheirFields)
     m.SetLocalTimeSource(FixedTime);
     const std::string full(256, 'x');
     m.m_szComment = full;
-    m.m_szVoiceNote = std::string(40, 'v');       // cut to 32
-    m.m_szTextB = "\xC5\x81" "B";                   // U+0141 is written as its low byte 0x41
-    m.m_aszTextC[0] = "\xF0\x9F\x98\x80" "abcdefghijk";  // outside the 16-bit plane: two characters
+    m.m_szVoiceNote = std::string(40, 'v'); // cut to 32
+    m.m_szTextB = "\xC5\x81"
+                  "B"; // U+0141 is written as its low byte 0x41
+    m.m_aszTextC[0] = "\xF0\x9F\x98\x80"
+                      "abcdefghijk"; // outside the 16-bit plane: two characters
     m.m_szTextA = std::string(300, 'a') + "\xC3\xA9";
     m.m_nHeader53 = 77;
     Bytes b = m.BuildRecord();
     EXPECT_EQ(b[80 + 255], 'x');
-    EXPECT_EQ(b[336], 0);  // the marker count follows, untouched
+    EXPECT_EQ(b[336], 0); // the marker count follows, untouched
     EXPECT_EQ(b[360 + 31], 'v');
     EXPECT_EQ(b[392], 0x41);
     EXPECT_EQ(b[393], 'B');
-    EXPECT_EQ(b[412], 0x3D);  // low bytes of the surrogates D83D and DE00
+    EXPECT_EQ(b[412], 0x3D); // low bytes of the surrogates D83D and DE00
     EXPECT_EQ(b[413], 0x00);
-    EXPECT_EQ(b[53], 77);     // text A ends at its field
+    EXPECT_EQ(b[53], 77); // text A ends at its field
     b[412] = 'Z';
     b[413] = 0xE9;
 
     cIRKetra back;
     ASSERT_TRUE(back.ParseHeader(b));
-    EXPECT_EQ(back.m_szComment, full);  // no terminator, read whole
+    EXPECT_EQ(back.m_szComment, full); // no terminator, read whole
     EXPECT_EQ(back.m_szVoiceNote, std::string(32, 'v'));
     EXPECT_EQ(back.m_szTextB, "AB");
-    EXPECT_EQ(back.m_aszTextC[0], "Z\xC3\xA9" "abcdefghi");  // byte 0xE9 is U+00E9
+    EXPECT_EQ(back.m_aszTextC[0], "Z\xC3\xA9"
+                                  "abcdefghi"); // byte 0xE9 is U+00E9
     EXPECT_EQ(back.m_szTextA, std::string(32, 'a'));
 }
 
@@ -278,7 +282,11 @@ TEST(Record, BadRecordsAreRefusedAndLeaveTheModelAsItWas)
         {"header only", [](Bytes& b) { b.resize(478); }},
         {"wrong magic", [](Bytes& b) { b[4] = 'X'; }},
         {"lower-case magic", [](Bytes& b) { b[2] = 'k'; }},
-        {"version 0 and 0", [](Bytes& b) { b[5] = 0; b[6] = 0; }},
+        {"version 0 and 0",
+         [](Bytes& b) {
+             b[5] = 0;
+             b[6] = 0;
+         }},
     };
     cIRKetra source;
     Populate(source);
@@ -287,7 +295,7 @@ TEST(Record, BadRecordsAreRefusedAndLeaveTheModelAsItWas)
         SCOPED_TRACE(c.what);
         cIRKetra m;
         ASSERT_TRUE(Load(m, good));
-        m.m_nMaxAlarm = 3200;  // not in the record: a reset would lose it
+        m.m_nMaxAlarm = 3200; // not in the record: a reset would lose it
         const Bytes before = m.BuildRecord();
         Bytes bad = good;
         c.spoil(bad);
@@ -314,26 +322,35 @@ TEST(Record, AcceptedOddities)
     };
     const Case cases[] = {
         {"version 0 and 1", [](Bytes& b) { b[6] = 1; }},
-        {"version 7 and 0", [](Bytes& b) { b[5] = 7; b[6] = 0; }},
+        {"version 7 and 0",
+         [](Bytes& b) {
+             b[5] = 7;
+             b[6] = 0;
+         }},
         {"longer than a record", [](Bytes& b) { b.resize(6000, 0xEE); }},
-        {"length field wrong", [](Bytes& b) { b[0] = 0; b[1] = 0; }},
+        {"length field wrong",
+         [](Bytes& b) {
+             b[0] = 0;
+             b[1] = 0;
+         }},
         {"texts without terminator", [](Bytes& b) { std::fill(b.begin() + 21, b.begin() + 478, 'T'); }},
         {"header bytes at their limits",
          [](Bytes& b) {
-             b[57] = 9;     // palette
-             b[66] = 200;   // unit
-             b[67] = 255;   // emissivity
-             b[79] = 7;     // orientation
-             b[336] = 255;  // marker count
-             b[337] = 200;  // marker column
-             b[347] = 255;  // marker row
+             b[57] = 9;    // palette
+             b[66] = 200;  // unit
+             b[67] = 255;  // emissivity
+             b[79] = 7;    // orientation
+             b[336] = 255; // marker count
+             b[337] = 200; // marker column
+             b[347] = 255; // marker row
          }},
         {"pixels above 15 bits", [](Bytes& b) { std::fill(b.begin() + 478, b.end(), 0xFF); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Bytes b = MinimalRecord();
-        for (std::size_t i = 478; i < 4896; i += 2) b[i] = 0x0B;  // 2816 + low byte
+        for (std::size_t i = 478; i < 4896; i += 2)
+            b[i] = 0x0B; // 2816 + low byte
         c.change(b);
         cIRKetra m;
         ASSERT_TRUE(Load(m, b));
@@ -341,7 +358,8 @@ TEST(Record, AcceptedOddities)
         // Whatever was stored, the model is safe to use.
         const std::vector<uint8_t> picture = cIRKetra::ScaleToDisplay(8, m.Render(47, 47, 8, 2800, 3300, 3));
         EXPECT_EQ(picture.size(), std::size_t{376 * 376 * 3});
-        for (int x : {0, 23, 46}) (void)m.TempAtStored(x, x);
+        for (int x : {0, 23, 46})
+            (void)m.TempAtStored(x, x);
         (void)m.ObjectToApparentRaw(3000, 2.0f);
         int32_t lo = 0, hi = 0;
         m.GetRange(lo, hi);
@@ -367,7 +385,8 @@ TEST(Record, HeaderValuesAreKeptAsStored)
     // Orientation 7 gives a picture of the value 0; palette 9 renders as Ironbow.
     const std::vector<uint8_t> picture = m.Render(47, 47, 8, 3000, 3255, 0);
     ASSERT_FALSE(picture.empty());
-    for (std::size_t i = 0; i < picture.size(); ++i) ASSERT_EQ(picture[i], 0);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        ASSERT_EQ(picture[i], 0);
 }
 
 TEST(Record, LoadingResetsWhatTheRecordDoesNotCarryAndSetsBands)
@@ -385,7 +404,8 @@ TEST(Record, LoadingResetsWhatTheRecordDoesNotCarryAndSetsBands)
     ASSERT_TRUE(Load(m, record));
     EXPECT_EQ(m.m_nMaxAlarm, 3102);
     EXPECT_EQ(m.m_nTempCorrection, 2732);
-    EXPECT_EQ(m.m_strUnitText, "\xC2\xB0" "C");
+    EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
+                               "C");
     // No band in the record: the automatic ones.
     EXPECT_EQ(m.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
 }

@@ -51,7 +51,7 @@ Bgr Grey(uint8_t v)
     return {v, v, v};
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(RenderTest, SpanMapsToPaletteIndices)
 {
@@ -61,14 +61,21 @@ TEST_F(RenderTest, SpanMapsToPaletteIndices)
         uint8_t index;
     };
     const Case cases[] = {
-        {3100, 3000, 3255, 100}, {3000, 3000, 3255, 0},   {2900, 3000, 3255, 0},  {3255, 3000, 3255, 255},
+        {3100, 3000, 3255, 100},
+        {3000, 3000, 3255, 0},
+        {2900, 3000, 3255, 0},
+        {3255, 3000, 3255, 255},
         {3400, 3000, 3255, 255},
         // The scale is rounded to float: the top of this span stays below 255.
-        {3100, 3000, 3100, 254}, {3099, 3000, 3100, 252},
+        {3100, 3000, 3100, 254},
+        {3099, 3000, 3100, 252},
         // A span running backwards maps backwards.
-        {3255, 3255, 3000, 0},   {3100, 3255, 3000, 155}, {2900, 3255, 3000, 255},
+        {3255, 3255, 3000, 0},
+        {3100, 3255, 3000, 155},
+        {2900, 3255, 3000, 255},
         // A span of no width maps everything to entry 0.
-        {3100, 3100, 3100, 0},   {5000, 3100, 3100, 0},
+        {3100, 3100, 3100, 0},
+        {5000, 3100, 3100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.lo << ".." << c.hi);
@@ -83,10 +90,10 @@ TEST_F(RenderTest, IsothermTintsOnAnIronbowPixel)
     Load(3084, 1);
     EXPECT_EQ(RenderInside(3000, 3255), (Bgr{255, 0, 128}));
     model.SetIsotherms({3080, 3090, 3084, 3084});
-    EXPECT_EQ(RenderInside(3000, 3255, 1), (Bgr{255, 0, 51}));    // blue
-    EXPECT_EQ(RenderInside(3000, 3255, 2), (Bgr{102, 0, 204}));   // red
-    EXPECT_EQ(RenderInside(3000, 3255, 3), (Bgr{102, 0, 173}));   // both, red over blue
-    model.SetIsotherms({3085, 3090, 3000, 3083});                 // bounds are inclusive
+    EXPECT_EQ(RenderInside(3000, 3255, 1), (Bgr{255, 0, 51}));  // blue
+    EXPECT_EQ(RenderInside(3000, 3255, 2), (Bgr{102, 0, 204})); // red
+    EXPECT_EQ(RenderInside(3000, 3255, 3), (Bgr{102, 0, 173})); // both, red over blue
+    model.SetIsotherms({3085, 3090, 3000, 3083});               // bounds are inclusive
     EXPECT_EQ(RenderInside(3000, 3255, 3), (Bgr{255, 0, 128}));
 }
 
@@ -122,13 +129,13 @@ TEST_F(RenderTest, Orientations)
     // Source sample (row 10, column 20) lands on upsampled (81, 167).
     const std::size_t r = 81, c = 167;
     ASSERT_EQ(at(turned[0], r, c), Grey(3000 + 40 + 30 - 3000));
-    EXPECT_EQ(at(turned[1], kSide - 1 - c, r), at(turned[0], r, c));                 // quarter turn clockwise
-    EXPECT_EQ(at(turned[2], kSide - 1 - r, kSide - 1 - c), at(turned[0], r, c));     // half turn
-    EXPECT_EQ(at(turned[3], c, kSide - 1 - r), at(turned[0], r, c));                 // quarter turn back
+    EXPECT_EQ(at(turned[1], kSide - 1 - c, r), at(turned[0], r, c));             // quarter turn clockwise
+    EXPECT_EQ(at(turned[2], kSide - 1 - r, kSide - 1 - c), at(turned[0], r, c)); // half turn
+    EXPECT_EQ(at(turned[3], c, kSide - 1 - r), at(turned[0], r, c));             // quarter turn back
     for (std::size_t i = 0; i < kPixels; ++i) {
         ASSERT_EQ(PixelAt(turned[2], i), PixelAt(turned[0], kPixels - 1 - i));
         ASSERT_EQ(PixelAt(turned[3], i), PixelAt(turned[1], kPixels - 1 - i));
-        ASSERT_EQ(PixelAt(turned[4], i), Grey(0));  // an unknown orientation leaves every value 0
+        ASSERT_EQ(PixelAt(turned[4], i), Grey(0)); // an unknown orientation leaves every value 0
     }
 }
 
@@ -146,7 +153,8 @@ TEST_F(RenderTest, RefusedWithoutAnImageAndForBadFactors)
     EXPECT_FALSE(model.IsRenderBusy());
     Load(3100);
     ASSERT_FALSE(model.Render(47, 47, 8, 3000, 3255, 0).empty());
-    for (int factor : {0, 9, 100}) EXPECT_TRUE(model.Render(47, 47, factor, 3000, 3255, 0).empty()) << factor;
+    for (int factor : {0, 9, 100})
+        EXPECT_TRUE(model.Render(47, 47, factor, 3000, 3255, 0).empty()) << factor;
     EXPECT_TRUE(model.Render(48, 47, 8, 3000, 3255, 0).empty());
     EXPECT_FALSE(model.IsRenderBusy());
     EXPECT_FALSE(model.Render(47, 47, 8, 3000, 3255, 0).empty());
@@ -178,7 +186,8 @@ TEST_F(RenderTest, ScaleToDisplay)
         SCOPED_TRACE(factor);
         const std::size_t side = 47 * static_cast<std::size_t>(factor);
         std::vector<uint8_t> small(side * side * 3);
-        for (std::size_t i = 0; i < small.size(); ++i) small[i] = static_cast<uint8_t>(i * 7 + i / 3);
+        for (std::size_t i = 0; i < small.size(); ++i)
+            small[i] = static_cast<uint8_t>(i * 7 + i / 3);
         const std::vector<uint8_t> out = cIRKetra::ScaleToDisplay(factor, small);
         ASSERT_EQ(out.size(), kPixels * 3);
         const std::size_t k = 8 / static_cast<std::size_t>(factor);
@@ -188,8 +197,9 @@ TEST_F(RenderTest, ScaleToDisplay)
     }
 
     EXPECT_TRUE(cIRKetra::ScaleToDisplay(8, {}).empty());
-    for (int factor : {0, 3, 5, 9, -8}) EXPECT_TRUE(cIRKetra::ScaleToDisplay(factor, picture).empty()) << factor;
-    EXPECT_TRUE(cIRKetra::ScaleToDisplay(4, picture).empty());  // a factor-8 picture is too big for factor 4
+    for (int factor : {0, 3, 5, 9, -8})
+        EXPECT_TRUE(cIRKetra::ScaleToDisplay(factor, picture).empty()) << factor;
+    EXPECT_TRUE(cIRKetra::ScaleToDisplay(4, picture).empty()); // a factor-8 picture is too big for factor 4
     picture.pop_back();
     EXPECT_TRUE(cIRKetra::ScaleToDisplay(8, picture).empty());
 }

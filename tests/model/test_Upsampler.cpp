@@ -30,18 +30,19 @@ bool Written(int row, int column)
     return row >= 1 && row <= 368 && column >= 7 && column <= 374;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Upsampler, FactorOneCopies)
 {
     std::vector<int32_t> source(kPixelCount);
-    for (int i = 0; i < kPixelCount; ++i) source[static_cast<std::size_t>(i)] = 1000 + 7 * i;
+    for (int i = 0; i < kPixelCount; ++i)
+        source[static_cast<std::size_t>(i)] = 1000 + 7 * i;
     EXPECT_EQ(Upsample(source, 1), source);
 }
 
 TEST(Upsampler, UniformImageFillsTheWrittenAreaAndLeavesTheBorderZero)
 {
-    for (int32_t value : {3000, 32767}) {  // 32767: a saturated sensor, beyond 32-bit intermediates
+    for (int32_t value : {3000, 32767}) { // 32767: a saturated sensor, beyond 32-bit intermediates
         SCOPED_TRACE(value);
         const std::vector<int32_t> out = Upsample(std::vector<int32_t>(kPixelCount, value));
         for (int r = 0; r < kSide; ++r)
@@ -52,14 +53,16 @@ TEST(Upsampler, UniformImageFillsTheWrittenAreaAndLeavesTheBorderZero)
 
 TEST(Upsampler, LinearRampStepsByOneAwayFromTheEdges)
 {
-    const std::vector<int32_t> source = Widened(FrameOf([](int x, int) { return static_cast<uint16_t>(3000 + 8 * x); }));
+    const std::vector<int32_t> source =
+        Widened(FrameOf([](int x, int) { return static_cast<uint16_t>(3000 + 8 * x); }));
     const std::vector<int32_t> out = Upsample(source);
     for (int r = 1; r <= 368; ++r) {
         const int32_t* row = &out[static_cast<std::size_t>(r * kSide)];
         ASSERT_EQ(row[7], 3000);
         ASSERT_EQ(row[8], 3000);
         ASSERT_EQ(row[9], 3001);
-        for (int c = 15; c < 366; ++c) ASSERT_EQ(row[c + 1] - row[c], 1) << r << "," << c;
+        for (int c = 15; c < 366; ++c)
+            ASSERT_EQ(row[c + 1] - row[c], 1) << r << "," << c;
     }
 }
 
@@ -68,11 +71,13 @@ TEST(Upsampler, SourceSamplesLandAtTheirPlaces)
     std::mt19937 random(7);
     std::uniform_int_distribution<int32_t> values(2500, 3500);
     std::vector<int32_t> source(kPixelCount);
-    for (int32_t& v : source) v = values(random);
+    for (int32_t& v : source)
+        v = values(random);
     const std::vector<int32_t> out = Upsample(source);
     for (int i = 0; i < 46; ++i)
         for (int j = 0; j < 46; ++j)
-            ASSERT_EQ(out[static_cast<std::size_t>((8 * i + 1) * kSide + 8 * j + 7)], source[static_cast<std::size_t>(i * 47 + j)]);
+            ASSERT_EQ(out[static_cast<std::size_t>((8 * i + 1) * kSide + 8 * j + 7)],
+                      source[static_cast<std::size_t>(i * 47 + j)]);
 }
 
 TEST(Upsampler, ExtremeCheckerboardIsDefined)
@@ -83,7 +88,8 @@ TEST(Upsampler, ExtremeCheckerboardIsDefined)
     // Samples stay exact; overshoot between them is reduced to 16 bits, so every value fits.
     EXPECT_EQ(out[static_cast<std::size_t>(1 * kSide + 7)], 0);
     EXPECT_EQ(out[static_cast<std::size_t>(1 * kSide + 15)], 32767);
-    for (int32_t v : out) ASSERT_TRUE(v >= -32768 && v <= 32767);
+    for (int32_t v : out)
+        ASSERT_TRUE(v >= -32768 && v <= 32767);
 }
 
 TEST(Upsampler, OvershootAboveTheWordRangeWrapsWhenReducedTo16Bits)
@@ -95,7 +101,8 @@ TEST(Upsampler, OvershootAboveTheWordRangeWrapsWhenReducedTo16Bits)
     const auto at = [&](int row, int column) { return out[static_cast<std::size_t>(row * kSide + column)]; };
     EXPECT_EQ(at(100, 199), 32000);
     EXPECT_EQ(at(100, 200), -32005);
-    for (int column = 200; column <= 204; ++column) EXPECT_LT(at(100, column), 0) << column;
+    for (int column = 200; column <= 204; ++column)
+        EXPECT_LT(at(100, column), 0) << column;
     EXPECT_EQ(at(100, 205), 32750);
 }
 
@@ -113,12 +120,13 @@ TEST(Upsampler, InterpolateRefusesBadFactorsAndKeepsThePreviousArray)
 {
     cIRKetra model;
     const Frame frame = UniformFrame(3000);
-    EXPECT_FALSE(model.Interpolate(47, 47, 8));  // no image
+    EXPECT_FALSE(model.Interpolate(47, 47, 8)); // no image
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
     ASSERT_TRUE(model.Interpolate(47, 47, 8));
     const std::vector<int32_t> before = model.GetInterpolated();
     ASSERT_EQ(before.size(), static_cast<std::size_t>(kSide * kSide));
-    for (int factor : {0, 9, -1}) EXPECT_FALSE(model.Interpolate(47, 47, factor));
+    for (int factor : {0, 9, -1})
+        EXPECT_FALSE(model.Interpolate(47, 47, factor));
     EXPECT_FALSE(model.Interpolate(48, 47, 8));
     EXPECT_EQ(model.GetInterpolated(), before);
     ASSERT_TRUE(model.Interpolate(47, 47, 1));

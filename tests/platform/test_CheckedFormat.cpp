@@ -33,8 +33,9 @@ TEST(CheckedFormat, TemperatureTextsUseTheTableTextOnlyWhenItFits)
         {"", "%0.01f %s", QStringLiteral("36.5 °C")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatChecked(QString::fromUtf8(c.text), QString::fromUtf8(c.fallback), {36.54, QStringLiteral("°C")}),
-                  c.expected)
+        EXPECT_EQ(
+            FormatChecked(QString::fromUtf8(c.text), QString::fromUtf8(c.fallback), {36.54, QStringLiteral("°C")}),
+            c.expected)
             << c.text;
 }
 
@@ -68,13 +69,8 @@ TEST(CheckedFormat, FitsChecksKindsAndCount)
 TEST(CheckedFormat, SignatureNamesTheArgumentKindsInOrder)
 {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"%0.01f %s to %0.01f %s", "rtrt"},
-        {"X %d Y %d", "ii"},
-        {"100%% done", ""},
-        {"%lu %c %G", "iir"},
-        {"%0.01f %n", std::nullopt},
-        {"%*d", std::nullopt},
-        {"ends in %", std::nullopt},
+        {"%0.01f %s to %0.01f %s", "rtrt"}, {"X %d Y %d", "ii"},   {"100%% done", ""},          {"%lu %c %G", "iir"},
+        {"%0.01f %n", std::nullopt},        {"%*d", std::nullopt}, {"ends in %", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(fw::FormatSignature(QString::fromUtf8(text)), expected) << text;

@@ -23,7 +23,8 @@ TEST(CommandLine, TheFirstNonOptionArgumentNamesTheFile)
     for (const Case& c : cases) {
         fw::CCommandLineInfo info;
         fw::ParseCommandLine(c.arguments, info);
-        EXPECT_EQ(info.m_nShellCommand == fw::CCommandLineInfo::FileOpen, c.bOpen) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(info.m_nShellCommand == fw::CCommandLineInfo::FileOpen, c.bOpen)
+            << c.arguments.join(' ').toStdString();
         EXPECT_EQ(info.m_strFileName, c.file) << c.arguments.join(' ').toStdString();
     }
 }

@@ -44,8 +44,8 @@ TEST(CommandRouter, AnItemWithoutUpdateHandlerIsEnabledExactlyWhenATargetHandles
     enum Update { None, Disable, Enable, CheckOnly, PassOn };
     struct Case {
         const char* name;
-        Update update;         // what the document's update handler does
-        bool bFrameCommand;    // the frame handles the command
+        Update update;      // what the document's update handler does
+        bool bFrameCommand; // the frame handles the command
         bool bExpectedEnabled;
     };
     const Case cases[] = {
@@ -111,9 +111,9 @@ TEST(CommandRouter, ACommandWhoseRuleDisablesItDoesNotRun)
 
 namespace {
 
-constexpr uint32_t kChecked = 40010;   // the document checks it while its flag is set
-constexpr uint32_t kOrphan = 40011;    // no handler anywhere
-constexpr uint32_t kDocOnly = 40012;   // the document handles it, no update handler
+constexpr uint32_t kChecked = 40010; // the document checks it while its flag is set
+constexpr uint32_t kOrphan = 40011;  // no handler anywhere
+constexpr uint32_t kDocOnly = 40012; // the document handles it, no update handler
 
 const KetraMenuEntry kMenu[] = {
     {KETRA_MENU_POPUP, 0, 0, "&File"},
@@ -127,9 +127,8 @@ const KetraMenuEntry kMenu[] = {
     {KETRA_MENU_COMMAND, 3, kDocOnly, "too deep"},
 };
 const KetraMenu kMenus[] = {{182, kMenu, std::size(kMenu)}};
-const KetraStringEntry kStrings[] = {{fw::IDS_APP_TITLE, "Test"},
-                                     {fw::IDS_IDLE_MESSAGE, "Ready"},
-                                     {kChecked, "Toggle the flag\nChecked"}};
+const KetraStringEntry kStrings[] = {
+    {fw::IDS_APP_TITLE, "Test"}, {fw::IDS_IDLE_MESSAGE, "Ready"}, {kChecked, "Toggle the flag\nChecked"}};
 const KetraResourceTables kTables = {KETRA_RESOURCE_TABLES_VERSION, kStrings, std::size(kStrings), kMenus,
                                      std::size(kMenus)};
 
@@ -166,8 +165,8 @@ protected:
         m_pModule = fw::ResourceModule::FromTables(&kTables);
         m_pApp = std::make_unique<fw::CWinApp>(*m_pModule);
         m_pApp->SetMessageSink(&m_Sink);
-        m_pApp->AddDocTemplate(std::make_unique<fw::CSingleDocTemplate>(
-            182, fw::RuntimeClasses<FlagDocument, BarFrame, fw::CView>()));
+        m_pApp->AddDocTemplate(
+            std::make_unique<fw::CSingleDocTemplate>(182, fw::RuntimeClasses<FlagDocument, BarFrame, fw::CView>()));
         ASSERT_TRUE(m_pApp->ProcessShellCommand({}));
         m_pFrame = m_pApp->GetDocTemplate()->GetFrame();
         m_pDoc = static_cast<FlagDocument*>(m_pApp->GetDocTemplate()->GetDocument());

@@ -18,8 +18,8 @@
 #include "tests/support/RecordingMessageSink.h"
 
 #include <QAction>
-#include <QEnterEvent>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr uint32_t kToggle = 40020;  // the document toggles a flag and checks the button by it
-constexpr uint32_t kPlain = 40021;   // the document runs it; no update handler
-constexpr uint32_t kOrphan = 40022;  // nobody handles it
+constexpr uint32_t kToggle = 40020;       // the document toggles a flag and checks the button by it
+constexpr uint32_t kPlain = 40021;        // the document runs it; no update handler
+constexpr uint32_t kOrphan = 40022;       // nobody handles it
 constexpr uint32_t kTextPane = 40030;     // a pane whose update sets its text
 constexpr uint32_t kDisabledPane = 40031; // a pane whose update disables it
 constexpr uint32_t kQuietPane = 40032;    // a pane nobody updates
@@ -44,8 +44,8 @@ class TestBitmap {
 public:
     explicit TestBitmap(int nButtons, int cx = 16, int cy = 15)
     {
-        m_Lines = {std::to_string(nButtons * cx) + " " + std::to_string(cy) + " 4 1", ". c #C0C0C0",
-                   "r c #FF0000", "g c #00FF00", "b c #0000FF"};
+        m_Lines = {std::to_string(nButtons * cx) + " " + std::to_string(cy) + " 4 1", ". c #C0C0C0", "r c #FF0000",
+                   "g c #00FF00", "b c #0000FF"};
         const std::string fills = "rgb";
         for (int y = 0; y < cy; ++y) {
             std::string row;
@@ -65,8 +65,9 @@ private:
 };
 
 const uint32_t kButtons[] = {kToggle, fw::ID_SEPARATOR, kPlain, kOrphan};
-const uint32_t kIndicators[] = {fw::ID_SEPARATOR,  kTextPane,          kDisabledPane,    kQuietPane,
-                                fw::ID_INDICATOR_CAPS, fw::ID_INDICATOR_NUM, fw::ID_INDICATOR_SCRL};
+const uint32_t kIndicators[] = {
+    fw::ID_SEPARATOR,     kTextPane, kDisabledPane, kQuietPane, fw::ID_INDICATOR_CAPS, fw::ID_INDICATOR_NUM,
+    fw::ID_INDICATOR_SCRL};
 
 const KetraMenuEntry kMenu[] = {
     {KETRA_MENU_POPUP, 0, 0, "&Tools"},
@@ -144,8 +145,8 @@ protected:
         m_pModule = fw::ResourceModule::FromTables(&kTables);
         m_pApp = std::make_unique<fw::CWinApp>(*m_pModule);
         m_pApp->SetMessageSink(&m_Sink);
-        m_pApp->AddDocTemplate(std::make_unique<fw::CSingleDocTemplate>(
-            182, fw::RuntimeClasses<FlagDocument, BarsFrame, fw::CView>()));
+        m_pApp->AddDocTemplate(
+            std::make_unique<fw::CSingleDocTemplate>(182, fw::RuntimeClasses<FlagDocument, BarsFrame, fw::CView>()));
         ASSERT_TRUE(m_pApp->ProcessShellCommand({}));
         m_pFrame = static_cast<BarsFrame*>(m_pApp->GetDocTemplate()->GetFrame());
         m_pDoc = static_cast<FlagDocument*>(m_pApp->GetDocTemplate()->GetDocument());

@@ -27,8 +27,8 @@ TEST(PathEllipsis, AWidePathKeepsItsStartAndItsFileName)
         {"/home/user/images/Door.bmp", 26, "/home/user/images/Door.bmp"}, // fits exactly
         {"/home/user/images/Door.bmp", 20, "/home/us.../Door.bmp"},
         {"/home/user/images/Door.bmp", 13, "/.../Door.bmp"},
-        {"/home/user/images/Door.bmp", 8, ".../Door.bmp"},                // the file name never goes
-        {"Door-with-a-long-name.bmp", 10, "Door-wi..."},                 // no folder: the end goes
+        {"/home/user/images/Door.bmp", 8, ".../Door.bmp"}, // the file name never goes
+        {"Door-with-a-long-name.bmp", 10, "Door-wi..."},   // no folder: the end goes
         {"", 0, ""},
     };
     for (const auto& c : cases)

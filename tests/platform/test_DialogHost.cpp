@@ -28,7 +28,17 @@ using namespace fw;
 
 namespace {
 
-enum : int { IDC_EDIT_A = 1001, IDC_EDIT_B, IDC_COMBO, IDC_RADIO_1, IDC_RADIO_2, IDC_CHECK, IDC_GROUP, IDC_SPIN, IDC_BROWSE };
+enum : int {
+    IDC_EDIT_A = 1001,
+    IDC_EDIT_B,
+    IDC_COMBO,
+    IDC_RADIO_1,
+    IDC_RADIO_2,
+    IDC_CHECK,
+    IDC_GROUP,
+    IDC_SPIN,
+    IDC_BROWSE
+};
 
 const DlgItem kItems[] = {
     {IDC_GROUP, DlgControl::GroupBox, 2, 2, 180, 100, DLG_VISIBLE, "Group"},
@@ -101,8 +111,9 @@ TEST(DialogNotifications, ClicksChoicesAndUserEditsReachTheirHandlersAndProgramW
     page.GetDlgItem<QPushButton>(IDC_BROWSE)->click();
     page.GetDlgItem<QComboBox>(IDC_COMBO)->setCurrentIndex(2); // the program's choice: no notification
     page.GetDlgItem<QComboBox>(IDC_COMBO)->activated(1);
-    EXPECT_EQ(page.m_Log, (Log{"change 1001", "change 1001", "clicked 1005", "clicked 1006", "clicked 1009",
-                               "selchange 1003"})) << "edit A, radio 2, check box, button, combo box";
+    EXPECT_EQ(page.m_Log,
+              (Log{"change 1001", "change 1001", "clicked 1005", "clicked 1006", "clicked 1009", "selchange 1003"}))
+        << "edit A, radio 2, check box, button, combo box";
     EXPECT_EQ(page.GetDlgItemText(IDC_EDIT_A), "written");
     EXPECT_TRUE(page.GetDlgItem<QRadioButton>(IDC_RADIO_2)->isChecked());
     EXPECT_FALSE(page.GetDlgItem<QRadioButton>(IDC_RADIO_1)->isChecked()) << "one group";
@@ -290,8 +301,8 @@ TEST(UpDown, StepsSignedAsTheSystemsControlAndFasterWhenHeld)
 
     // The wheel does not step.
     page.m_Log.clear();
-    QWheelEvent wheel(QPointF(up), pSpin->mapToGlobal(QPointF(up)), {}, {0, 120}, Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(up), pSpin->mapToGlobal(QPointF(up)), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(pSpin, &wheel);
     EXPECT_TRUE(page.m_Log.empty());
 }

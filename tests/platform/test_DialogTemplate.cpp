@@ -65,7 +65,7 @@ TEST(DialogUnits, MulDivRoundsHalvesAwayFromZero)
     EXPECT_EQ(MulDiv(20, 13, 8), 33); // 32.5
     EXPECT_EQ(MulDiv(6, 13, 8), 10);  // 9.75
     EXPECT_EQ(MulDiv(-21, 6, 4), -32);
-    EXPECT_EQ(MulDiv(5, 5, 8), 3);    // 3.125
+    EXPECT_EQ(MulDiv(5, 5, 8), 3); // 3.125
     EXPECT_EQ(MulDiv(250, 6, 4), 375);
 }
 

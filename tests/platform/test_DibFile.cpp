@@ -48,21 +48,21 @@ TEST(DibFile, HeaderFieldsAndPaddedRows)
         ASSERT_EQ(file.size(), 54u + size);
         EXPECT_EQ(file[0], 'B');
         EXPECT_EQ(file[1], 'M');
-        EXPECT_EQ(U32(file, 2), 54u + size);    // bfSize
-        EXPECT_EQ(U16(file, 6), 0);             // bfReserved1
-        EXPECT_EQ(U16(file, 8), 0);             // bfReserved2
-        EXPECT_EQ(U32(file, 10), 54u);          // bfOffBits: no colour table
-        EXPECT_EQ(U32(file, 14), 40u);          // biSize
+        EXPECT_EQ(U32(file, 2), 54u + size); // bfSize
+        EXPECT_EQ(U16(file, 6), 0);          // bfReserved1
+        EXPECT_EQ(U16(file, 8), 0);          // bfReserved2
+        EXPECT_EQ(U32(file, 10), 54u);       // bfOffBits: no colour table
+        EXPECT_EQ(U32(file, 14), 40u);       // biSize
         EXPECT_EQ(U32(file, 18), static_cast<uint32_t>(row.w));
         EXPECT_EQ(U32(file, 22), static_cast<uint32_t>(row.h)) << "positive: bottom row first";
-        EXPECT_EQ(U16(file, 26), 1);            // biPlanes
-        EXPECT_EQ(U16(file, 28), 24);           // biBitCount
-        EXPECT_EQ(U32(file, 30), 0u);           // BI_RGB
-        EXPECT_EQ(U32(file, 34), size);         // biSizeImage
-        EXPECT_EQ(U32(file, 38), 0u);           // biXPelsPerMeter
-        EXPECT_EQ(U32(file, 42), 0u);           // biYPelsPerMeter
-        EXPECT_EQ(U32(file, 46), 0u);           // biClrUsed
-        EXPECT_EQ(U32(file, 50), 0u);           // biClrImportant
+        EXPECT_EQ(U16(file, 26), 1);    // biPlanes
+        EXPECT_EQ(U16(file, 28), 24);   // biBitCount
+        EXPECT_EQ(U32(file, 30), 0u);   // BI_RGB
+        EXPECT_EQ(U32(file, 34), size); // biSizeImage
+        EXPECT_EQ(U32(file, 38), 0u);   // biXPelsPerMeter
+        EXPECT_EQ(U32(file, 42), 0u);   // biYPelsPerMeter
+        EXPECT_EQ(U32(file, 46), 0u);   // biClrUsed
+        EXPECT_EQ(U32(file, 50), 0u);   // biClrImportant
         for (int y = 0; y < row.h; ++y)
             for (uint32_t pad = static_cast<uint32_t>(row.w) * 3; pad < row.stride; ++pad)
                 EXPECT_EQ(file[54 + y * row.stride + pad], 0) << "padding of row " << y;

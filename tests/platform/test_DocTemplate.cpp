@@ -7,8 +7,8 @@
 #include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceModule.h"
 
-#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/QtPath.h"
+#include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
@@ -52,7 +52,8 @@ public:
     void OnUpdate(fw::CView*, int nHint) override { g_Log.push_back("update " + std::to_string(nHint)); }
 };
 
-const KetraStringEntry kStrings[] = {{fw::IDS_APP_TITLE, "Test"}, {fw::IDS_FAILED_TO_OPEN_DOC, "Failed to open document."}};
+const KetraStringEntry kStrings[] = {{fw::IDS_APP_TITLE, "Test"},
+                                     {fw::IDS_FAILED_TO_OPEN_DOC, "Failed to open document."}};
 const KetraResourceTables kTables = {KETRA_RESOURCE_TABLES_VERSION, kStrings, std::size(kStrings), nullptr, 0};
 
 class TemplateFixture : public ::testing::Test {
@@ -64,8 +65,8 @@ protected:
         m_pModule = fw::ResourceModule::FromTables(&kTables);
         m_pApp = std::make_unique<fw::CWinApp>(*m_pModule);
         m_pApp->SetMessageSink(&m_Sink);
-        m_pApp->AddDocTemplate(std::make_unique<fw::CSingleDocTemplate>(
-            182, fw::RuntimeClasses<LogDocument, LogFrame, LogView>()));
+        m_pApp->AddDocTemplate(
+            std::make_unique<fw::CSingleDocTemplate>(182, fw::RuntimeClasses<LogDocument, LogFrame, LogView>()));
     }
     void TearDown() override { m_pApp.reset(); }
 

@@ -6,8 +6,8 @@
 
 #include "tests/support/TestSurface.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 using fw::COLORREF;
@@ -44,7 +44,10 @@ struct TestDib {
         p[2] = fw::GetRValue(cr);
     }
     // A distinct colour for each pixel.
-    static COLORREF ColourOf(int x, int nMemRow) { return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(nMemRow), 77); }
+    static COLORREF ColourOf(int x, int nMemRow)
+    {
+        return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(nMemRow), 77);
+    }
     void FillDistinct()
     {
         for (int r = 0; r < (header.biHeight < 0 ? -header.biHeight : header.biHeight); ++r)
@@ -73,9 +76,9 @@ TEST(GdiGeometry, ConversionsBetweenTheCoordinateSystems)
         CRect bitmap;
     };
     const Case cases[] = {
-        {{0, 0, 4, 8}, 8, {0, 7, 3, 0}},  // the whole picture
-        {{1, 2, 4, 5}, 8, {1, 5, 3, 3}},  // rows 2..4 from the top are rows 5..3 from the bottom
-        {{2, 7, 3, 8}, 8, {2, 0, 2, 0}},  // the last drawing row is row 0
+        {{0, 0, 4, 8}, 8, {0, 7, 3, 0}}, // the whole picture
+        {{1, 2, 4, 5}, 8, {1, 5, 3, 3}}, // rows 2..4 from the top are rows 5..3 from the bottom
+        {{2, 7, 3, 8}, 8, {2, 0, 2, 0}}, // the last drawing row is row 0
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fw::GdiToBitmapRect(c.gdi, c.nHeight), c.bitmap);
@@ -96,10 +99,14 @@ TEST(GdiSysColours, TheFixedTableUntilSeeded)
         COLORREF cr;
     };
     const Case cases[] = {
-        {fw::COLOR_BTNFACE, RGB(0xF0, 0xF0, 0xF0)},     {fw::COLOR_BTNHIGHLIGHT, RGB(0xFF, 0xFF, 0xFF)},
-        {fw::COLOR_3DLIGHT, RGB(0xE3, 0xE3, 0xE3)},     {fw::COLOR_BTNSHADOW, RGB(0xA0, 0xA0, 0xA0)},
-        {fw::COLOR_3DDKSHADOW, RGB(0x69, 0x69, 0x69)},  {fw::COLOR_WINDOWTEXT, RGB(0, 0, 0)},
-        {fw::COLOR_GRAYTEXT, RGB(0x6D, 0x6D, 0x6D)},    {-1, 0},
+        {fw::COLOR_BTNFACE, RGB(0xF0, 0xF0, 0xF0)},
+        {fw::COLOR_BTNHIGHLIGHT, RGB(0xFF, 0xFF, 0xFF)},
+        {fw::COLOR_3DLIGHT, RGB(0xE3, 0xE3, 0xE3)},
+        {fw::COLOR_BTNSHADOW, RGB(0xA0, 0xA0, 0xA0)},
+        {fw::COLOR_3DDKSHADOW, RGB(0x69, 0x69, 0x69)},
+        {fw::COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+        {fw::COLOR_GRAYTEXT, RGB(0x6D, 0x6D, 0x6D)},
+        {-1, 0},
         {fw::SYS_COLOUR_COUNT, 0},
     };
     for (const Case& c : cases)
@@ -222,11 +229,7 @@ TEST(GdiStretch, NearestNeighbourPicksTheSourcePixelUnderEachCentre)
         std::vector<int> picks;
     };
     const Case cases[] = {
-        {3, 7, {0, 0, 1, 1, 1, 2, 2}},
-        {5, 2, {1, 3}},
-        {4, 4, {0, 1, 2, 3}},
-        {1, 3, {0, 0, 0}},
-        {2, 5, {0, 0, 1, 1, 1}},
+        {3, 7, {0, 0, 1, 1, 1, 2, 2}}, {5, 2, {1, 3}}, {4, 4, {0, 1, 2, 3}}, {1, 3, {0, 0, 0}}, {2, 5, {0, 0, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         // Along x on a one-row DIB, and along y on a one-column top-down DIB.
@@ -253,13 +256,12 @@ TEST(GdiStretch, ABottomUpPictureComesOutTheRightWayUp)
 {
     // Memory row 0 of a bottom-up DIB is the bottom row of the picture.
     TestDib dib(2, 2);
-    dib.Set(0, 0, RGB(255, 0, 0)); // bottom left
-    dib.Set(1, 0, RGB(0, 255, 0)); // bottom right
-    dib.Set(0, 1, RGB(0, 0, 255)); // top left
+    dib.Set(0, 0, RGB(255, 0, 0));   // bottom left
+    dib.Set(1, 0, RGB(0, 255, 0));   // bottom right
+    dib.Set(0, 1, RGB(0, 0, 255));   // top left
     dib.Set(1, 1, RGB(255, 255, 0)); // top right
     Memory m(4, 4);
-    EXPECT_EQ(m.dc.StretchDIBits(0, 0, 4, 4, 0, 0, 2, 2, dib.bits.data(), &dib.header, fw::DIB_RGB_COLORS,
-                                 fw::SRCCOPY),
+    EXPECT_EQ(m.dc.StretchDIBits(0, 0, 4, 4, 0, 0, 2, 2, dib.bits.data(), &dib.header, fw::DIB_RGB_COLORS, fw::SRCCOPY),
               2);
     EXPECT_EQ(m.surface.Coloured(RGB(0, 0, 255)), PixelsOf(0, 0, 2, 2));
     EXPECT_EQ(m.surface.Coloured(RGB(255, 255, 0)), PixelsOf(2, 0, 4, 2));
@@ -278,7 +280,9 @@ TEST(GdiStretch, MatchesCentreSamplingAtThePaneSizes)
     TestDib dib(376, 376);
     for (int r = 0; r < 376; ++r)
         for (int x = 0; x < 376; ++x)
-            dib.Set(x, r, RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(r), static_cast<uint8_t>((x >> 8) | ((r >> 8) << 1))));
+            dib.Set(x, r,
+                    RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(r),
+                        static_cast<uint8_t>((x >> 8) | ((r >> 8) << 1))));
     const std::pair<int, int> sizes[] = {{376, 376}, {1200, 900}, {100, 50}, {561, 377}};
     for (const auto& [w, h] : sizes) {
         Memory m(w, h);
@@ -305,8 +309,7 @@ TEST(GdiStretch, TheDestinationIsCutToTheSurface)
     Memory whole(8, 8);
     whole.dc.StretchDIBits(0, 0, 8, 8, 0, 0, 4, 4, dib.bits.data(), &dib.header, fw::DIB_RGB_COLORS, fw::SRCCOPY);
     Memory shifted(5, 6);
-    shifted.dc.StretchDIBits(-3, -2, 8, 8, 0, 0, 4, 4, dib.bits.data(), &dib.header, fw::DIB_RGB_COLORS,
-                             fw::SRCCOPY);
+    shifted.dc.StretchDIBits(-3, -2, 8, 8, 0, 0, 4, 4, dib.bits.data(), &dib.header, fw::DIB_RGB_COLORS, fw::SRCCOPY);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(shifted.surface.At(x, y), whole.surface.At(x + 3, y + 2)) << x << "," << y;
@@ -346,9 +349,9 @@ TEST(GdiStretch, RefusesWhatItCannotStretch)
     Memory m(4, 4, RGB(1, 1, 1));
     EXPECT_EQ(m.dc.StretchDIBits(0, 0, 4, 4, 0, 0, 4, 4, nullptr, &good.header, fw::DIB_RGB_COLORS, fw::SRCCOPY), 0);
     fw::CDC nothing;
-    EXPECT_EQ(nothing.StretchDIBits(0, 0, 4, 4, 0, 0, 4, 4, good.bits.data(), &good.header, fw::DIB_RGB_COLORS,
-                                    fw::SRCCOPY),
-              0)
+    EXPECT_EQ(
+        nothing.StretchDIBits(0, 0, 4, 4, 0, 0, 4, 4, good.bits.data(), &good.header, fw::DIB_RGB_COLORS, fw::SRCCOPY),
+        0)
         << "no pixels selected";
 }
 

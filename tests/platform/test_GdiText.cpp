@@ -130,7 +130,8 @@ TEST(GdiText, TextOutPlacesTheCellByItsTopLeftCornerAsAligned)
         uint32_t nAlign;
         int nShift; // the cell's left edge relative to x, in text widths: 0, -1/2, -1
     };
-    const Case cases[] = {{fw::TA_LEFT | fw::TA_TOP, 0}, {fw::TA_CENTER | fw::TA_TOP, 1}, {fw::TA_RIGHT | fw::TA_TOP, 2}};
+    const Case cases[] = {
+        {fw::TA_LEFT | fw::TA_TOP, 0}, {fw::TA_CENTER | fw::TA_TOP, 1}, {fw::TA_RIGHT | fw::TA_TOP, 2}};
     for (const Case& c : cases) {
         Memory m(300, 80);
         m.dc.SelectObject(&font);
@@ -180,7 +181,9 @@ TEST(GdiText, AnOpaqueBackgroundFillsExactlyTheCell)
     const Case cases[] = {
         {fw::DT_LEFT, {10, 5, 90, 50}, {10, 5, 10 + extent.cx, 5 + extent.cy}},
         {fw::DT_RIGHT, {10, 5, 90, 50}, {90 - extent.cx, 5, 90, 5 + extent.cy}},
-        {fw::DT_CENTER, {10, 5, 90, 50}, {10 + (80 - extent.cx) / 2, 5, 10 + (80 - extent.cx) / 2 + extent.cx, 5 + extent.cy}},
+        {fw::DT_CENTER,
+         {10, 5, 90, 50},
+         {10 + (80 - extent.cx) / 2, 5, 10 + (80 - extent.cx) / 2 + extent.cx, 5 + extent.cy}},
         {fw::DT_SINGLELINE | fw::DT_BOTTOM, {10, 5, 90, 50}, {10, 50 - extent.cy, 10 + extent.cx, 50}},
         // Clipped to the rectangle unless DT_NOCLIP.
         {fw::DT_LEFT, {10, 5, 15, 9}, {10, 5, 15, 9}},

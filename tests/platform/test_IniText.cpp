@@ -26,7 +26,8 @@ const char* const kTexts[] = {
     "@@two",
     "line\nbreak",
     "tab\there",
-    "\x01" "a1g",
+    "\x01"
+    "a1g",
     "\xC3\xA4 \xE2\x82\xAC",
     "/a b,c/\xC3\xA4.wav",
     "",

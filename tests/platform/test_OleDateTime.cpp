@@ -10,21 +10,14 @@ TEST(OleDateTime, OnlyRealDatesAndTimesOfDayAreValid)
         int y, mo, d, h, mi, s;
         bool bValid;
     } cases[] = {
-        {2000, 1, 1, 0, 0, 0, true},
-        {2000, 2, 29, 23, 59, 59, true}, // a leap day
-        {1900, 2, 29, 0, 0, 0, false},   // no leap day in 1900
-        {2021, 2, 30, 10, 11, 12, false},
-        {2021, 0, 5, 10, 11, 12, false},
-        {2021, 13, 5, 10, 11, 12, false},
-        {2021, 6, 0, 10, 11, 12, false},
-        {2021, 6, 5, 24, 0, 0, false},
-        {2021, 6, 5, 255, 0, 0, false},  // a clock that failed
-        {2021, 6, 5, 10, 60, 0, false},
-        {2021, 6, 5, 10, 0, 60, false},
-        {99, 6, 5, 10, 0, 0, false},
-        {100, 1, 1, 0, 0, 0, true},
-        {9999, 12, 31, 23, 59, 59, true},
-        {10000, 1, 1, 0, 0, 0, false},
+        {2000, 1, 1, 0, 0, 0, true},      {2000, 2, 29, 23, 59, 59, true}, // a leap day
+        {1900, 2, 29, 0, 0, 0, false},                                     // no leap day in 1900
+        {2021, 2, 30, 10, 11, 12, false}, {2021, 0, 5, 10, 11, 12, false},
+        {2021, 13, 5, 10, 11, 12, false}, {2021, 6, 0, 10, 11, 12, false},
+        {2021, 6, 5, 24, 0, 0, false},    {2021, 6, 5, 255, 0, 0, false}, // a clock that failed
+        {2021, 6, 5, 10, 60, 0, false},   {2021, 6, 5, 10, 0, 60, false},
+        {99, 6, 5, 10, 0, 0, false},      {100, 1, 1, 0, 0, 0, true},
+        {9999, 12, 31, 23, 59, 59, true}, {10000, 1, 1, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
         COleDateTime value;

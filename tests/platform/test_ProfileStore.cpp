@@ -98,7 +98,8 @@ TEST(ProfileStore, AFullDiskKeepsTheOldFileAndSaysWhy)
             << "the failed write was reported as written";
     }
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_TRUE(store.ErrorString().startsWith(QStringLiteral("cannot write ") + path)) << store.ErrorString().toStdString();
+    EXPECT_TRUE(store.ErrorString().startsWith(QStringLiteral("cannot write ") + path))
+        << store.ErrorString().toStdString();
 }
 
 TEST(ProfileStore, AFileItCannotReadIsNotReplaced)

@@ -18,8 +18,9 @@ class RecordBytes {
 public:
     static RecordBytes Loading(const std::vector<uint8_t>& bytes, const std::string& strFileName = {})
     {
-        return RecordBytes(fw::CArchive::load, strFileName,
-                           QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        return RecordBytes(
+            fw::CArchive::load, strFileName,
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     }
     static RecordBytes Storing(const std::string& strFileName = {})
     {

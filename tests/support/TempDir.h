@@ -16,7 +16,8 @@ public:
         const auto base = std::filesystem::temp_directory_path();
         for (;;) {
             m_Path = base / (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            if (std::filesystem::create_directory(m_Path)) break;
+            if (std::filesystem::create_directory(m_Path))
+                break;
         }
     }
     ~TempDir()

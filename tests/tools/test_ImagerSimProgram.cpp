@@ -3,8 +3,8 @@
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/cSerialPort.h"
-#include "tools/imager_sim/ImagerSimulator.h"
 #include "tests/support/TempDir.h"
+#include "tools/imager_sim/ImagerSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,15 @@ public:
     explicit Child(std::vector<std::string> args)
     {
         int in[2], out[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
         m_nPid = fork();
         if (m_nPid == 0) {
             dup2(in[0], STDIN_FILENO);
             dup2(out[1], STDOUT_FILENO);
             std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
+            for (std::string& a : args)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
@@ -55,7 +57,10 @@ public:
         close(m_nOut);
     }
 
-    void Send(const std::string& line) { ASSERT_EQ(write(m_nIn, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+    void Send(const std::string& line)
+    {
+        ASSERT_EQ(write(m_nIn, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    }
 
     // Output up to and including the first line that holds `text`; empty after five seconds without it.
     std::string ReadUntil(const std::string& text)
@@ -73,7 +78,8 @@ public:
             if (poll(&p, 1, 100) > 0) {
                 char chunk[512];
                 const ssize_t n = read(m_nOut, chunk, sizeof chunk);
-                if (n <= 0) break;
+                if (n <= 0)
+                    break;
                 m_strOutput.append(chunk, static_cast<std::size_t>(n));
             }
         }
@@ -99,7 +105,8 @@ private:
 std::string ValueOf(const std::string& text, const std::string& key)
 {
     const std::size_t at = text.find(key);
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     const std::size_t from = at + key.size();
     return text.substr(from, text.find_first_of(" \n", from) - from);
 }
@@ -152,8 +159,9 @@ TEST(ImagerSimProgram, RefusesBadArguments)
 {
     const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
     ASSERT_NE(binaryDir, nullptr);
-    const std::vector<std::vector<std::string>> rows = {
-        {"--hot", "nan"}, {"--hot", "1e9"}, {"--hot", "37,5"}, {"--hot-x", "50"}, {"--seed", "-1"}, {"--fixture"}, {"--bogus"}};
+    const std::vector<std::vector<std::string>> rows = {{"--hot", "nan"},  {"--hot", "1e9"}, {"--hot", "37,5"},
+                                                        {"--hot-x", "50"}, {"--seed", "-1"}, {"--fixture"},
+                                                        {"--bogus"}};
     for (const auto& args : rows) {
         std::vector<std::string> argv = {std::string(binaryDir) + "/bin/ketra-imager-sim"};
         argv.insert(argv.end(), args.begin(), args.end());

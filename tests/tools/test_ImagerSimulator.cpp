@@ -4,9 +4,9 @@
 #include "document/RxBuffer.h"
 #include "document/SerialPortError.h"
 #include "document/cSerialPort.h"
+#include "tests/support/TempDir.h"
 #include "tools/imager_sim/ImagerSimulator.h"
 #include "tools/imager_sim/SysfsFixture.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,8 @@ struct Link {
     {
         uint8_t chunk[5000];
         const int n = port.Read(chunk, sizeof chunk);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         ++reads;
         buffer.AppendReceivedData(chunk, n);
         return true;

@@ -19,14 +19,16 @@ FrameBytes EncodeFrame(const FrameValues& values)
 
 void BreakWord(FrameBytes& frame, int word)
 {
-    if (word >= 0 && word < kFramePixels) frame[2 + 2 * word] &= 0x7F;
+    if (word >= 0 && word < kFramePixels)
+        frame[2 + 2 * word] &= 0x7F;
 }
 
 std::vector<uint16_t> ToModelOrder(const FrameValues& values)
 {
     std::vector<uint16_t> out(values.size());
     for (int y = 0; y < kFrameHeight; ++y)
-        for (int x = 0; x < kFrameWidth; ++x) out[y * kFrameWidth + x] = values[FrameIndexOfModel(x, y)];
+        for (int x = 0; x < kFrameWidth; ++x)
+            out[y * kFrameWidth + x] = values[FrameIndexOfModel(x, y)];
     return out;
 }
 

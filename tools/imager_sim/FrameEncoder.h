@@ -24,7 +24,10 @@ void BreakWord(FrameBytes& frame, int word);
 
 // The index of pixel (x, y) in the program's model order, whose row 0 is the picture's bottom row,
 // taken from frame order, whose row 0 is the top row.
-constexpr int FrameIndexOfModel(int x, int y) { return (kFrameHeight - 1 - y) * kFrameWidth + x; }
+constexpr int FrameIndexOfModel(int x, int y)
+{
+    return (kFrameHeight - 1 - y) * kFrameWidth + x;
+}
 
 // The values in the model's order, as the program's decoder hands them on.
 std::vector<uint16_t> ToModelOrder(const FrameValues& values);

@@ -16,8 +16,7 @@ constexpr std::size_t kMaxIncoming = 4096;
 
 ImagerSimulator::ImagerSimulator(const SceneOptions& scene, unsigned seed)
     : m_aValues(MakeScene(scene)), m_Random(seed), m_Thread([this] { Run(); })
-{
-}
+{}
 
 ImagerSimulator::~ImagerSimulator()
 {
@@ -25,7 +24,10 @@ ImagerSimulator::~ImagerSimulator()
     m_Thread.join();
 }
 
-void ImagerSimulator::SetScene(const SceneOptions& scene) { SetFrameValues(MakeScene(scene)); }
+void ImagerSimulator::SetScene(const SceneOptions& scene)
+{
+    SetFrameValues(MakeScene(scene));
+}
 
 void ImagerSimulator::SetFrameValues(const FrameValues& values)
 {
@@ -96,7 +98,8 @@ void ImagerSimulator::Run()
             std::vector<uint8_t> bytes(static_cast<std::size_t>(junk));
             {
                 std::lock_guard lock(m_Mutex);
-                for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(m_Random());
+                for (std::size_t i = 0; i < bytes.size(); ++i)
+                    bytes[i] = static_cast<uint8_t>(m_Random());
                 for (std::size_t i = 0; i + 1 < bytes.size(); i += 97) {
                     bytes[i] = 'S';
                     bytes[i + 1] = 'T';
@@ -109,11 +112,11 @@ void ImagerSimulator::Run()
             slaveWasOpen = true;
             TakeRequests();
             break;
-        case PtyMaster::ReadResult::Nothing:
-            break;
+        case PtyMaster::ReadResult::Nothing: break;
         case PtyMaster::ReadResult::SlaveClosed:
             // Nobody holds the slave: the read returns at once, so do not spin.
-            if (slaveWasOpen) m_bSeenClose.store(true);
+            if (slaveWasOpen)
+                m_bSeenClose.store(true);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             break;
         }
@@ -124,7 +127,8 @@ void ImagerSimulator::TakeRequests()
 {
     for (;;) {
         const auto it = std::search(m_aIncoming.begin(), m_aIncoming.end(), kRequest, kRequest + kRequestLength);
-        if (it == m_aIncoming.end()) break;
+        if (it == m_aIncoming.end())
+            break;
         {
             std::lock_guard lock(m_Mutex);
             m_aStray.insert(m_aStray.end(), m_aIncoming.begin(), it);
@@ -150,11 +154,13 @@ void ImagerSimulator::Answer()
     {
         std::lock_guard lock(m_Mutex);
         frame = EncodeFrame(m_aValues);
-        if (m_nBreakWord >= 0) BreakWord(frame, std::exchange(m_nBreakWord, -1));
+        if (m_nBreakWord >= 0)
+            BreakWord(frame, std::exchange(m_nBreakWord, -1));
         split = m_bSplit;
         maxGap = m_nMaxGapMs;
     }
-    if (WritePieces(frame.data(), frame.size(), split, maxGap)) m_nFrames.fetch_add(1);
+    if (WritePieces(frame.data(), frame.size(), split, maxGap))
+        m_nFrames.fetch_add(1);
 }
 
 bool ImagerSimulator::WritePieces(const uint8_t* data, std::size_t count, bool split, int maxGapMs)
@@ -168,9 +174,11 @@ bool ImagerSimulator::WritePieces(const uint8_t* data, std::size_t count, bool s
             piece = std::min(piece, std::uniform_int_distribution<std::size_t>(1, kMaxPiece)(m_Random));
             gap = std::uniform_int_distribution<int>(0, maxGapMs)(m_Random);
         }
-        if (m_Pty.Write(data + done, piece, 100) != piece) return false; // nobody reads: the rest is lost
+        if (m_Pty.Write(data + done, piece, 100) != piece)
+            return false; // nobody reads: the rest is lost
         done += piece;
-        if (gap > 0 && done < count) std::this_thread::sleep_for(std::chrono::milliseconds(gap));
+        if (gap > 0 && done < count)
+            std::this_thread::sleep_for(std::chrono::milliseconds(gap));
     }
     return done == count;
 }

@@ -43,7 +43,7 @@ public:
     void HangUp();
 
     int GetRequestCount() const { return m_nRequests.load(); }
-    int GetFrameCount() const { return m_nFrames.load(); }   // answers written whole
+    int GetFrameCount() const { return m_nFrames.load(); } // answers written whole
     bool IsHungUp() const { return m_bHungUp.load(); }
     // A port had the slave open and has closed it since (the device side reads EIO).
     bool HasSeenClose() const { return m_bSeenClose.load(); }
@@ -56,7 +56,8 @@ public:
     {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (!pred()) {
-            if (std::chrono::steady_clock::now() >= end) return pred();
+            if (std::chrono::steady_clock::now() >= end)
+                return pred();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

@@ -12,7 +12,8 @@ namespace sim {
 PtyMaster::PtyMaster()
 {
     m_nFd = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_nFd < 0) throw std::system_error(errno, std::generic_category(), "posix_openpt");
+    if (m_nFd < 0)
+        throw std::system_error(errno, std::generic_category(), "posix_openpt");
     char name[128];
     if (::grantpt(m_nFd) != 0 || ::unlockpt(m_nFd) != 0 || ::ptsname_r(m_nFd, name, sizeof name) != 0) {
         const int error = errno;
@@ -23,11 +24,15 @@ PtyMaster::PtyMaster()
     m_strSlavePath = name;
 }
 
-PtyMaster::~PtyMaster() { Close(); }
+PtyMaster::~PtyMaster()
+{
+    Close();
+}
 
 void PtyMaster::Close()
 {
-    if (m_nFd >= 0) ::close(m_nFd);
+    if (m_nFd >= 0)
+        ::close(m_nFd);
     m_nFd = -1;
 }
 
@@ -41,19 +46,23 @@ std::size_t PtyMaster::Write(const void* data, std::size_t count, int timeoutMs)
             done += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            break;
         // With no port holding the slave, a full queue never drains and the master polls as hung up at
         // once: give up rather than spin.
         pollfd p{m_nFd, POLLOUT, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0 || (p.revents & POLLOUT) == 0) break;
+        if (::poll(&p, 1, timeoutMs) <= 0 || (p.revents & POLLOUT) == 0)
+            break;
     }
     return done;
 }
 
 PtyMaster::ReadResult PtyMaster::Read(std::vector<uint8_t>& out, int timeoutMs)
 {
-    if (m_nFd < 0) return ReadResult::SlaveClosed;
+    if (m_nFd < 0)
+        return ReadResult::SlaveClosed;
     if (timeoutMs > 0) {
         pollfd p{m_nFd, POLLIN, 0};
         ::poll(&p, 1, timeoutMs);
@@ -67,8 +76,10 @@ PtyMaster::ReadResult PtyMaster::Read(std::vector<uint8_t>& out, int timeoutMs)
             any = true;
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN) return any ? ReadResult::Data : ReadResult::Nothing;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return any ? ReadResult::Data : ReadResult::Nothing;
         return any ? ReadResult::Data : ReadResult::SlaveClosed; // EIO: no port holds the slave
     }
 }

@@ -10,13 +10,17 @@ namespace {
 constexpr double kHeadCentreX = 23.0, kHeadCentreY = 24.0; // model coordinates
 constexpr double kHeadRadiusX = 10.0, kHeadRadiusY = 13.0;
 
-int Clamped(int v) { return std::clamp(v, 3, 43); }
+int Clamped(int v)
+{
+    return std::clamp(v, 3, 43);
+}
 
 } // namespace
 
 uint16_t CelsiusToRaw(double celsius)
 {
-    if (!std::isfinite(celsius)) return 0;
+    if (!std::isfinite(celsius))
+        return 0;
     const double raw = std::round(std::clamp(celsius, -300.0, 3300.0) * 10.0) + 2732.0;
     return static_cast<uint16_t>(std::clamp(raw, 0.0, 32767.0));
 }
@@ -37,7 +41,8 @@ FrameValues MakeScene(const SceneOptions& options)
         for (int x = 0; x < kFrameWidth; ++x) {
             const double dx = (x - kHeadCentreX) / kHeadRadiusX, dy = (y - kHeadCentreY) / kHeadRadiusY;
             uint16_t v = dx * dx + dy * dy <= 1.0 ? head : background;
-            if (InHotSpot(options, x, y)) v = hot;
+            if (InHotSpot(options, x, y))
+                v = hot;
             values[FrameIndexOfModel(x, y)] = v;
         }
     }

@@ -13,7 +13,8 @@ void WriteFile(const fs::path& file, const std::string& text)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text << '\n';
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace
@@ -33,7 +34,8 @@ fs::path SysfsFixture::NextUsbDevice(const std::string& vendor, const std::strin
     fs::create_directories(device);
     WriteFile(device / "idVendor", vendor);
     WriteFile(device / "idProduct", productId);
-    if (product) WriteFile(device / "product", *product);
+    if (product)
+        WriteFile(device / "product", *product);
     return device;
 }
 
@@ -41,7 +43,8 @@ void SysfsFixture::AddTty(const fs::path& ttyDir, const std::string& deviceTarge
 {
     fs::create_directories(ttyDir);
     WriteFile(ttyDir / "dev", "166:0");
-    if (!deviceTarget.empty()) fs::create_symlink(deviceTarget, ttyDir / "device");
+    if (!deviceTarget.empty())
+        fs::create_symlink(deviceTarget, ttyDir / "device");
     const fs::path entry = m_SysRoot / "class" / "tty" / ttyDir.filename();
     fs::create_symlink(fs::path("../..") / ttyDir.lexically_relative(m_SysRoot), entry);
 }

@@ -36,7 +36,8 @@ std::optional<T> ParseNumber(const std::string& text)
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 
@@ -46,8 +47,10 @@ bool Execute(sim::ImagerSimulator& imager, sim::SceneOptions& scene, const std::
     std::istringstream in(line);
     std::string word, argument;
     in >> word >> argument;
-    if (word.empty()) return true;
-    if (word == "quit") return false;
+    if (word.empty())
+        return true;
+    if (word == "quit")
+        return false;
     if (word == "junk") {
         const auto n = argument.empty() ? std::optional<int>(500) : ParseNumber<int>(argument);
         if (n && *n > 0 && *n <= 1000000) {
@@ -107,7 +110,8 @@ public:
         std::error_code ec;
         fs::remove_all(m_SysRoot, ec);
         fs::remove_all(m_DevDir, ec);
-        if (m_bCreated) fs::remove(m_Dir, ec);
+        if (m_bCreated)
+            fs::remove(m_Dir, ec);
     }
     const fs::path& SysRoot() const { return m_SysRoot; }
     const fs::path& DevDir() const { return m_DevDir; }
@@ -138,15 +142,18 @@ int main(int argc, char** argv)
             if (arg == "--hot") {
                 const auto t = ParseNumber<double>(value);
                 ok = t && *t > -100.0 && *t < 500.0;
-                if (ok) scene.hotSpotCelsius = *t;
+                if (ok)
+                    scene.hotSpotCelsius = *t;
             } else if (arg == "--seed") {
                 const auto n = ParseNumber<unsigned>(value);
                 ok = n.has_value();
-                if (ok) seed = *n;
+                if (ok)
+                    seed = *n;
             } else {
                 const auto n = ParseNumber<int>(value);
                 ok = n && *n >= 3 && *n <= 43;
-                if (ok) (arg == "--hot-x" ? scene.hotSpotX : scene.hotSpotY) = *n;
+                if (ok)
+                    (arg == "--hot-x" ? scene.hotSpotX : scene.hotSpotY) = *n;
             }
         } else {
             ok = false;
@@ -174,7 +181,8 @@ int main(int argc, char** argv)
         sim::ImagerSimulator imager(scene, seed);
         imager.SetSplitFrames(split);
         std::optional<FixtureFolder> fixture;
-        if (fixtureDir) fixture.emplace(*fixtureDir, imager.SlavePath());
+        if (fixtureDir)
+            fixture.emplace(*fixtureDir, imager.SlavePath());
 
         std::printf("ketra-imager-sim: imager on %s\n", imager.SlavePath().c_str());
         if (fixture)
@@ -187,8 +195,10 @@ int main(int argc, char** argv)
         std::string pending;
         for (;;) {
             pollfd fds[2] = {{signalFd, POLLIN, 0}, {readStdin ? STDIN_FILENO : -1, POLLIN, 0}};
-            if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
-            if (fds[0].revents & POLLIN) break;
+            if (poll(fds, 2, -1) < 0 && errno != EINTR)
+                break;
+            if (fds[0].revents & POLLIN)
+                break;
             if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
                 char chunk[256];
                 const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
@@ -202,7 +212,8 @@ int main(int argc, char** argv)
                     quit = !Execute(imager, scene, pending.substr(0, nl));
                     pending.erase(0, nl + 1);
                 }
-                if (quit) break;
+                if (quit)
+                    break;
             }
         }
         std::printf("%d requests, %d frames sent\n", imager.GetRequestCount(), imager.GetFrameCount());

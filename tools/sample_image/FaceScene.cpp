@@ -31,7 +31,7 @@ double CelsiusAt(int x, int y)
         if (Ellipse(x, y, 23.0, 21.0, 2.0, 3.0) <= 1.0)
             return 32.6; // the nose
         if (Ellipse(x, y, 18.5, 27.5, 2.0, 1.5) <= 1.0 || Ellipse(x, y, 27.5, 27.5, 2.0, 1.5) <= 1.0)
-            return 35.4; // the eyes
+            return 35.4;                  // the eyes
         return 33.2 + 1.2 * (1.0 - head); // warmer towards the middle of the face
     }
     if (x >= 18 && x <= 28 && y <= 10)
