@@ -147,6 +147,30 @@ TEST_F(ProgramFixture, AFileSizeLimitFailsTheSettingsWriteLikeAFullDisk)
     EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "Thermal Imager.ini") << "no temporary file is left";
 }
 
+TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStartsEmpty)
+{
+    const struct {
+        QStringList arguments;
+        QStringList named;
+    } cases[] = {
+        {{"--help"}, {"--help"}},
+        {{"-face.bmp"}, {"-face.bmp"}},
+        {{"-x", "-face.bmp"}, {"-x", "-face.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Start(c.arguments);
+        EXPECT_EQ(Terminate(), 0) << "started, and ended by the signal";
+        const QStringList lines = m_strStandardError.split(QLatin1Char('\n'));
+        for (const QString& argument : c.named) {
+            const QString line = QStringLiteral("Thermal Imager: argument \"%1\" ignored").arg(argument);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(line); }),
+                      1)
+                << m_strStandardError.toStdString();
+        }
+    }
+}
+
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
 {
     Start({QtPath(m_Config.File("missing.bmp"))});
