@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 CKetrasPCApp::CKetrasPCApp()
     : fw::CWinApp(res::ProgramResources()), res::AppServices(static_cast<fw::CWinApp&>(*this)),
@@ -61,6 +62,10 @@ bool CKetrasPCApp::InitInstance()
     // The command line: creates the document, the main frame and the view, and opens an image named there.
     fw::CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    // The program takes one image and no options; what it does not take is named, and start-up goes on.
+    for (const QString& argument : cmdInfo.m_Ignored)
+        std::fprintf(stderr, "%s: argument \"%s\" ignored (usage: %s [--] [IMAGE.bmp])\n", qPrintable(GetAppName()),
+                     qPrintable(argument), qPrintable(QCoreApplication::applicationName()));
     if (!ProcessShellCommand(cmdInfo))
         return false;
     if (m_pMainWnd != nullptr)

@@ -12,8 +12,9 @@ std::optional<QString> IRFileDialogSink::RunFileDialog(const fw::FileDialogReque
     cIRFileDialog dlg(request.bOpen, request.nViewCommand, request.defaultExtension, {}, request.nFlags,
                       request.filters, QApplication::activeWindow());
     dlg.setWindowTitle(request.title);
-    if (!m_strLastFolder.isEmpty())
-        dlg.setDirectory(m_strLastFolder);
+    if (const QString& strFolder = request.initialFolder.isEmpty() ? m_strLastFolder : request.initialFolder;
+        !strFolder.isEmpty())
+        dlg.setDirectory(strFolder);
     if (!request.initialName.isEmpty())
         dlg.selectFile(request.initialName);
     if (dlg.DoModal() != fw::IDOK)

@@ -3,12 +3,14 @@
 #include "app/CKetrasPCApp.h"
 #include "app/ProgramTemplate.h"
 #include "document/S_LinkPaths.h"
+#include "platform/os/FileSizeSignal.h"
 #include "platform/os/QuitOnSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    fw::IgnoreFileSizeSignal(); // a file-size limit fails the write like a full disk, before anything writes
     QApplication qapp(argc, argv);
     fw::QuitOnSignals quitOnSignals; // SIGINT, SIGTERM and SIGHUP end the event loop: the normal exit runs
     CKetrasPCApp theApp;

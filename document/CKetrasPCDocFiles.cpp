@@ -243,6 +243,9 @@ void CKetrasPCDoc::OnFileSaveAs()
     request.bOpen = false;
     request.nViewCommand = fw::VIEW_THUMBNAILS;
     request.initialName = document::FileNamePart(m_strImagePath);
+    // Beside the image, not where the last dialog was left: an image named on the command line had none.
+    if (!m_strImagePath.isEmpty())
+        request.initialFolder = QFileInfo(m_strImagePath).absolutePath();
     request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_EXPLORER;
     request.title = res::GetAppServices()->LoadResString(res::IDS_SAVE_AS_TITLE);
     request.defaultExtension = QStringLiteral("bmp");

@@ -13,13 +13,15 @@ void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info)
             bOptions = false;
             continue;
         }
-        if (bOptions && argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
-            continue;
         if (argument.isEmpty())
             continue;
+        const bool bOption = bOptions && argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
+        if (bOption || info.m_nShellCommand == CCommandLineInfo::FileOpen) {
+            info.m_Ignored << argument;
+            continue;
+        }
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
         info.m_strFileName = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
-        return;
     }
 }
 

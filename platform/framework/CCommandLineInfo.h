@@ -12,11 +12,12 @@ public:
 
     ShellCommand m_nShellCommand = FileNew;
     QString m_strFileName; // full path when m_nShellCommand is FileOpen
+    QStringList m_Ignored; // the arguments not taken, in their order
 };
 
-// Reads the arguments after the program name. Options start with "-" and are ignored; "--" ends
-// them. The first other argument names the file, made absolute against the current folder;
-// further arguments are ignored.
+// Reads the arguments after the program name. Options start with "-"; there are none, so each is
+// ignored, and "--" ends them. The first other argument names the file, made absolute against the
+// current folder; further arguments are ignored. Empty arguments are passed over.
 void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info);
 
 } // namespace fw

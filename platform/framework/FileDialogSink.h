@@ -26,6 +26,7 @@ struct FileDialogRequest {
     QString title;
     QString defaultExtension; // added to a name typed without one, e.g. "bmp"
     QString initialName;
+    QString initialFolder; // where the dialog opens; empty: where the last one was left
     std::vector<FileFilter> filters;
     uint32_t nFlags = 0; // OFN_ flags; OFN_OVERWRITEPROMPT asks before a save replaces a file
 };

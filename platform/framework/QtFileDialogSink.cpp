@@ -38,6 +38,8 @@ std::optional<QString> QtFileDialogSink::RunFileDialog(const FileDialogRequest& 
     SetUpFileDialog(dialog, request.bOpen, request.defaultExtension, request.nFlags, request.filters);
     if (const std::optional<QFileDialog::ViewMode> mode = FileDialogViewMode(request.nViewCommand))
         dialog.setViewMode(*mode);
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(request.initialFolder);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

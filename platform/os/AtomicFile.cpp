@@ -1,11 +1,14 @@
 #include "platform/os/AtomicFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -21,6 +24,19 @@ namespace {
 QString ErrorText(int nError)
 {
     return QString::fromLocal8Bit(std::strerror(nError));
+}
+
+// "." + the target's name + "." + a random number + ".tmp", with the name cut short (at the start of
+// a character) where the whole would pass the longest name the folder takes.
+std::string TemporaryName(const std::string& folder, const std::string& name, unsigned nRandom)
+{
+    const std::string suffix = "." + std::to_string(nRandom) + ".tmp";
+    const long nNameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const size_t nLongest = nNameMax > 0 ? static_cast<size_t>(nNameMax) : NAME_MAX;
+    size_t nKept = std::min(name.size(), nLongest > suffix.size() + 1 ? nLongest - suffix.size() - 1 : 0);
+    while (nKept > 0 && nKept < name.size() && (static_cast<unsigned char>(name[nKept]) & 0xC0) == 0x80)
+        --nKept;
+    return folder + "." + name.substr(0, nKept) + suffix;
 }
 
 bool WriteAll(int fd, const char* p, size_t n)
@@ -42,16 +58,24 @@ bool WriteAll(int fd, const char* p, size_t n)
 
 bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
 {
-    // A symbolic link keeps pointing at the file it names, which is the one written.
-    const QFileInfo info(strPath);
-    const std::string target =
-        QFile::encodeName(info.isSymLink() && info.exists() ? info.canonicalFilePath() : strPath).toStdString();
     const auto failWith = [pstrError](const QString& strWhy) {
         if (pstrError != nullptr)
             *pstrError = strWhy;
         return false;
     };
     const auto fail = [&failWith](int nError) { return failWith(ErrorText(nError)); };
+
+    // A symbolic link keeps pointing at the file it names, which is the one written; one that names
+    // nothing (or loops) is not replaced by a file.
+    std::string target = QFile::encodeName(strPath).toStdString();
+    if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(target.c_str(), nullptr), &std::free);
+        if (!resolved && (errno == ENOENT || errno == ELOOP))
+            return failWith(QStringLiteral("not a regular file"));
+        if (!resolved)
+            return fail(errno);
+        target = resolved.get();
+    }
 
     // Only a regular file the program may write is replaced, as opening it for writing would: the
     // rename alone would also replace a read-only file, a FIFO or a device.
@@ -72,7 +96,7 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "." + name + "." + std::to_string(random()) + ".tmp";
+        temp = TemporaryName(folder, name, random());
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return fail(errno);

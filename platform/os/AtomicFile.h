@@ -9,7 +9,8 @@
 namespace fw {
 
 // False when the file could not be written (the target is then unchanged); *pstrError says why. An
-// existing target must be a regular file the program may write.
+// existing target must be a regular file the program may write, or a symbolic link to one. Any name
+// the folder takes can be written: the temporary name is cut short to fit.
 bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError = nullptr);
 
 } // namespace fw

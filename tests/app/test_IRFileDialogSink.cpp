@@ -1,5 +1,5 @@
 // The program's file-dialog sink on the offscreen platform: a request reaches the dialog as it was
-// asked, and the next dialog opens in the folder of the last file chosen.
+// asked, and the next dialog opens in the folder it names, else in the folder of the last file chosen.
 #include "app/IRFileDialogSink.h"
 #include "platform/framework/FrameworkIds.h"
 #include "tests/support/QtPath.h"
@@ -45,7 +45,7 @@ std::optional<QString> Answer(app::IRFileDialogSink& sink, const fw::FileDialogR
 
 } // namespace
 
-TEST(IRFileDialogSink, ShowsTheRequestAndOpensWhereTheLastFileWasChosen)
+TEST(IRFileDialogSink, ShowsTheRequestAndOpensInItsFolderOrWhereTheLastFileWasChosen)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.File("images"));
@@ -70,4 +70,13 @@ TEST(IRFileDialogSink, ShowsTheRequestAndOpensWhereTheLastFileWasChosen)
     EXPECT_EQ(Answer(sink, request, QStringLiteral("c"), second), QtPath(dir.File("images") / "c.bmp"));
     EXPECT_EQ(second.folder, QtPath(dir.File("images")));
     EXPECT_TRUE(second.name.isEmpty());
+
+    // A folder named in the request wins over the last one.
+    std::filesystem::create_directory(dir.File("started here"));
+    request.initialFolder = QtPath(dir.File("started here"));
+    request.initialName = QStringLiteral("d.bmp");
+    Shown third;
+    EXPECT_EQ(Answer(sink, request, QStringLiteral("d"), third), QtPath(dir.File("started here") / "d.bmp"));
+    EXPECT_EQ(third.folder, QtPath(dir.File("started here")));
+    EXPECT_EQ(third.name, "d.bmp");
 }

@@ -1,6 +1,7 @@
 // The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
-// settings; it starts with a FIFO where its settings file would be; it exits non-zero when the file
-// named on its command line cannot be opened.
+// settings; it starts with a FIFO where its settings file would be; under a file-size limit it fails
+// the settings write as on a full disk and lives on; it exits non-zero when the file named on its
+// command line cannot be opened.
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -41,6 +43,17 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QtPath(m_Config.Path()));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_Process.setProcessEnvironment(env);
+        if (m_nFileSizeLimit > 0) {
+            // Only the program's own handling may keep the signal from ending it.
+            const rlim_t nLimit = m_nFileSizeLimit;
+            m_Process.setChildProcessModifier([nLimit] {
+                ::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = nLimit;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         m_Process.start(Program(), arguments);
         ASSERT_TRUE(m_Process.waitForStarted(10000)) << Program().toStdString();
         for (const int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -66,6 +79,7 @@ protected:
     }
 
     TempDir m_Config;
+    rlim_t m_nFileSizeLimit = 0; // bytes, for the program started next; 0 for none
     QProcess m_Process;
     QString m_strStandardError;
 };
@@ -107,6 +121,54 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
         << m_strStandardError.toStdString();
     EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("is not a regular file")))
         << m_strStandardError.toStdString();
+}
+
+TEST_F(ProgramFixture, AFileSizeLimitFailsTheSettingsWriteLikeAFullDisk)
+{
+    // The settings written at exit are longer than the limit; the old file is shorter.
+    const QByteArray old = "[Ketra%20Fever%20Imager]\nColourMap=9\n";
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    m_nFileSizeLimit = 64;
+    Start({});
+    EXPECT_EQ(Terminate(), 0) << "ended by its normal exit, not by SIGXFSZ";
+    EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
+        << m_strStandardError.toStdString();
+    EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("File too large"))) << m_strStandardError.toStdString();
+    QFile file(SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    const QStringList names =
+        QDir(QFileInfo(SettingsPath()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "Thermal Imager.ini") << "no temporary file is left";
+}
+
+TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStartsEmpty)
+{
+    const struct {
+        QStringList arguments;
+        QStringList named;
+    } cases[] = {
+        {{"--help"}, {"--help"}},
+        {{"-face.bmp"}, {"-face.bmp"}},
+        {{"-x", "-face.bmp"}, {"-x", "-face.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Start(c.arguments);
+        EXPECT_EQ(Terminate(), 0) << "started, and ended by the signal";
+        const QStringList lines = m_strStandardError.split(QLatin1Char('\n'));
+        for (const QString& argument : c.named) {
+            const QString line = QStringLiteral("Thermal Imager: argument \"%1\" ignored").arg(argument);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(line); }),
+                      1)
+                << m_strStandardError.toStdString();
+        }
+    }
 }
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)

@@ -295,6 +295,7 @@ TEST_F(ImageFilesTest, SaveAsWritesTheRecordAndCopiesVoiceNoteAndPicture)
         EXPECT_EQ(request.nViewCommand, fw::VIEW_THUMBNAILS);
         EXPECT_EQ(request.title, "Save As");
         EXPECT_EQ(request.initialName, "a.bmp");
+        EXPECT_EQ(request.initialFolder, QtPath(m_Dir.Path())) << "beside the image";
         EXPECT_EQ(request.defaultExtension, "bmp");
         EXPECT_EQ(request.filters, (std::vector<fw::FileFilter>{{"Ketra Series(*.bmp)", "*.bmp"}}));
         EXPECT_TRUE(request.nFlags & fw::OFN_OVERWRITEPROMPT);
@@ -515,6 +516,7 @@ TEST_F(ImageFilesTest, ALiveImageIsSavedUnderTheNameChosenWithItsPicture)
     doc.OnFileSave(); // no name yet: the operator chooses one
     ASSERT_EQ(m_Dialogs.m_Requests.size(), 1u);
     EXPECT_TRUE(m_Dialogs.m_Requests[0].initialName.isEmpty());
+    EXPECT_TRUE(m_Dialogs.m_Requests[0].initialFolder.isEmpty()) << "where the last dialog was left";
     EXPECT_EQ(fs::file_size(m_Dir.File("live.ktf")), cIRKetra::kRecordSize);
     const QImage picture(Path("live.bmp"), "BMP");
     EXPECT_EQ(picture.size(), QSize(376, 376));

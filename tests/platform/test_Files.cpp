@@ -108,10 +108,61 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(strError, "not a regular file");
     EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
 
+    // Nor a symbolic link that names nothing, or only itself: it is not a file to write through.
+    fs::create_symlink(dir.File("nowhere.ktf"), dir.File("dangling.ktf"));
+    fs::create_symlink(dir.File("loop.ktf"), dir.File("loop.ktf"));
+    for (const char* link : {"dangling.ktf", "loop.ktf"}) {
+        SCOPED_TRACE(link);
+        strError.clear();
+        EXPECT_FALSE(writeTo(dir.File(link)));
+        EXPECT_EQ(strError, "not a regular file");
+        EXPECT_TRUE(fs::is_symlink(dir.File(link)));
+    }
+
     std::vector<std::string> names = FolderNames(dir.Path());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"folder", "locked.ktf", "old.ktf", "pipe", "plain"}))
+    EXPECT_EQ(names, (std::vector<std::string>{"dangling.ktf", "folder", "locked.ktf", "loop.ktf", "old.ktf", "pipe",
+                                               "plain"}))
         << "no temporary file is left";
+}
+
+TEST(AtomicFile, WritesAFileOfAnyNameTheFolderTakes)
+{
+    // The longest name a folder takes here is 255 bytes; the temporary name must fit too.
+    struct Row {
+        const char* what;
+        std::string name;
+        bool bWritten;
+    };
+    std::string umlauts;
+    for (int i = 0; i < 125; ++i)
+        umlauts += "\xC3\xA4"; // "ä", two bytes
+    const Row rows[] = {
+        {"a short name", "a.csv", true},
+        {"the longest name a short temporary name fits", std::string(235, 'n') + ".csv", true},
+        {"250 bytes", std::string(246, 'n') + ".csv", true},
+        {"250 bytes of two-byte characters", umlauts, true},
+        {"255 bytes", std::string(251, 'n') + ".csv", true},
+        {"256 bytes", std::string(252, 'n') + ".csv", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempDir dir;
+        const fs::path target = dir.File(row.name);
+        for (const char* text : {"first and longer\n", "second\n"}) {
+            QString strError;
+            EXPECT_EQ(fw::WriteFileAtomically(QtPath(target), QByteArray(text), &strError), row.bWritten) << text;
+            if (row.bWritten) {
+                EXPECT_EQ(ReadFile(target), text);
+                EXPECT_TRUE(strError.isEmpty()) << strError.toStdString();
+            } else {
+                EXPECT_EQ(strError, "File name too long");
+            }
+        }
+        EXPECT_EQ(FolderNames(dir.Path()),
+                  row.bWritten ? std::vector<std::string>{row.name} : std::vector<std::string>{})
+            << "no temporary file is left";
+    }
 }
 
 TEST(FileCopy, CopiesOnlyWhatItMayAndNeverAFileOntoItself)

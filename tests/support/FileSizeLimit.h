@@ -1,5 +1,6 @@
 // Stands in for a full disk: while it lives, writing a file beyond nBytes fails with EFBIG (root is
-// bound by it too, unlike a read-only folder). SIGXFSZ is ignored meanwhile.
+// bound by it too, unlike a read-only folder). SIGXFSZ is ignored meanwhile, as the program ignores it
+// for its whole run.
 #pragma once
 
 #include <csignal>

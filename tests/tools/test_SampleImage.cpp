@@ -1,11 +1,13 @@
 // The sample image set: written by the sample-image maker, opened by the program's document, with the
-// fever spot as the hottest place of the image.
+// fever spot as the hottest place of the image; the maker's command line.
 #include "document/CKetrasPCDoc.h"
 #include "tests/document/DocumentSupport.h"
 #include "tools/sample_image/FaceScene.h"
 #include "tools/sample_image/SampleSet.h"
 
+#include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,5 +56,48 @@ TEST(SampleImage, AFailureNamesTheFolderOrFileItHappenedTo)
         QString strError;
         EXPECT_FALSE(sample::WriteSampleSet(c.strFolder, &strPicture, &strError));
         EXPECT_TRUE(strError.startsWith(c.strNamed + ": ")) << strError.toStdString();
+    }
+}
+
+TEST(SampleImage, TheMakerWritesOnlyIntoTheFolderItIsGivenAndSaysHowItIsUsed)
+{
+    struct Row {
+        QStringList arguments;
+        int nExitCode;
+        const char* output;  // in standard output
+        const char* error;   // in standard error
+        QStringList written; // what the working folder holds afterwards
+    };
+    const Row rows[] = {
+        {{"--help"}, 0, "usage: ketra-sample-image", "", {}},
+        {{"-h"}, 0, "usage: ketra-sample-image", "", {}},
+        {{"-x"}, 2, "", "unknown option -x", {}},
+        {{"--force", "out"}, 2, "", "unknown option --force", {}},
+        {{}, 2, "", "usage: ketra-sample-image", {}},
+        {{"out", "more"}, 2, "", "usage: ketra-sample-image", {}},
+        {{"out"}, 0, "out/face.bmp", "", {"out"}},
+        {{"--", "-dash"}, 0, "-dash/face.bmp", "", {"-dash"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        TempDir dir;
+        QProcess maker;
+        maker.setWorkingDirectory(QtPath(dir.Path()));
+        maker.start(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketra-sample-image"),
+                    row.arguments);
+        ASSERT_TRUE(maker.waitForFinished(30000));
+        EXPECT_EQ(maker.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(maker.exitCode(), row.nExitCode);
+        const QString output = QString::fromUtf8(maker.readAllStandardOutput());
+        const QString error = QString::fromUtf8(maker.readAllStandardError());
+        EXPECT_TRUE(output.contains(QLatin1String(row.output))) << output.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(row.error))) << error.toStdString();
+        EXPECT_EQ(QDir(QtPath(dir.Path()))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  row.written.join(QLatin1Char('|')).toStdString());
+        for (const QString& folder : row.written)
+            EXPECT_TRUE(QFileInfo::exists(QtPath(dir.Path()) + "/" + folder + "/face.ktf"));
     }
 }
