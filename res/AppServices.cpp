@@ -10,7 +10,10 @@
 
 namespace res {
 
-AppServices::AppServices(fw::CWinApp& app) : m_App(app) {}
+AppServices::AppServices(fw::CWinApp& app) : m_App(app)
+{
+    UseDefaultSettings();
+}
 
 AppServices::~AppServices() = default;
 
