@@ -61,7 +61,6 @@ bool WritePackedDibFile(const QString& strFileName, const fw::PackedDib& dib)
             strFileName, QByteArray(reinterpret_cast<const char*>(file->data()), static_cast<qsizetype>(file->size())),
             &strError))
         return true;
-    if (res::AppServices* pApp = res::GetAppServices())
-        pApp->ShowWriteFailure(strFileName, strError);
+    res::GetAppServices()->ShowWriteFailure(strFileName, strError);
     return false;
 }

@@ -75,8 +75,7 @@ std::vector<cHotSpotDisplay::S_PanelLine> cHotSpotDisplay::GetLines() const
     }
     // The difference follows in the colour last set.
     if (reference.marker) {
-        const res::AppServices* pApp = res::GetAppServices();
-        add(pApp != nullptr ? pApp->LoadResString(res::IDS_TEMP_DIFFERENCE) : QString(), false);
+        add(res::GetAppServices()->LoadResString(res::IDS_TEMP_DIFFERENCE), false);
         add(display::TemperatureText(dDifference, strUnit), true);
     }
     return lines;

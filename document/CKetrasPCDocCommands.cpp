@@ -207,9 +207,7 @@ void CKetrasPCDoc::SetSpanMaxTemp(int32_t nLow, int32_t nValue)
 
 QString CKetrasPCDoc::GetColourMapName(int32_t nColourMap)
 {
-    const res::AppServices* pApp = res::GetAppServices();
-    return pApp != nullptr ? pApp->LoadResString(static_cast<uint32_t>(cPaletteTable::GetNameId(nColourMap)))
-                           : QString();
+    return res::GetAppServices()->LoadResString(static_cast<uint32_t>(cPaletteTable::GetNameId(nColourMap)));
 }
 
 void CKetrasPCDoc::SetInterpolation(int32_t nFactor)

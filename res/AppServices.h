@@ -95,7 +95,8 @@ private:
     fw::CWinApp& m_App;
 };
 
-// The application object's services, or null when there is no application object.
+// The application object's services. The application object is made before anything that calls this,
+// in the program and in every test, so callers do not check; without one the program stops here.
 AppServices* GetAppServices();
 
 } // namespace res
