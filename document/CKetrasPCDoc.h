@@ -194,7 +194,6 @@ public:
     void SendThermalRequest();
     // Rebuilds the port list from the ports present now; false when the walk could not be completed.
     bool EnumeratePorts();
-    const std::vector<S_PortInfo>& GetPortList() const { return m_PortList; }
     const cSerialPort& GetSerialPort() const { return m_SerialPort; }
 
     // Receive buffer: the reader appends, the worker decodes at most one frame per call into the model
