@@ -26,8 +26,10 @@
 
 class cByteArchive;
 
+namespace model {
+
 // Position and smoothed value of the coldest and the hottest pixel of the last search.
-struct S_HotCold {
+struct HotCold {
     int32_t nColdValue = 64000;
     int32_t nHotValue = -64000;
     int32_t nColdX = 0;
@@ -35,6 +37,8 @@ struct S_HotCold {
     int32_t nHotX = 0;
     int32_t nHotY = 0;
 };
+
+} // namespace model
 
 // The blue and red isotherm bands, inclusive raw bounds; 0 or less means not set.
 struct S_IsothermBands {
@@ -85,7 +89,7 @@ public:
     std::optional<std::array<int32_t, kPixelCount>> GetSmoothed() const;
     // A copy of the upsampled image, empty when there is none.
     std::vector<int32_t> GetInterpolated() const;
-    S_HotCold GetHotCold() const;
+    model::HotCold GetHotCold() const;
     S_IsothermBands GetIsotherms() const;
     void SetIsotherms(const S_IsothermBands& bands);
     void SetSpan(uint16_t nLow, uint16_t nHigh);

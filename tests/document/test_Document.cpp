@@ -201,7 +201,7 @@ TEST_F(DocumentTest, RefreshPutsTheMaxTempCursorOnTheHottestPixelAndParksTheCold
     GiveImage(doc, SceneFrame(scene));
     doc.RefreshFromImage();
 
-    const S_HotCold hotCold = doc.m_Image.GetHotCold();
+    const model::HotCold hotCold = doc.m_Image.GetHotCold();
     const S_CursorInfo& maxTemp = *doc.GetCursor(2);
     EXPECT_EQ(maxTemp.x, hotCold.nHotX);
     EXPECT_EQ(maxTemp.y, hotCold.nHotY);
@@ -351,7 +351,7 @@ TEST_F(DocumentTest, MarkersOfALoadedRecordMoveTheCursorsOnce)
         EXPECT_FLOAT_EQ(reference.temperature, doc.m_Image.TempAtStored(row.referenceX, row.referenceY));
 
         // Cold and Max Temp follow the image whatever the markers said.
-        const S_HotCold hotCold = doc.m_Image.GetHotCold();
+        const model::HotCold hotCold = doc.m_Image.GetHotCold();
         const S_CursorInfo& cold = *doc.GetCursor(1);
         EXPECT_EQ(cold.shown, row.coldShown);
         EXPECT_EQ(cold.x, row.coldShown ? hotCold.nColdX : 0);

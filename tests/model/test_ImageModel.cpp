@@ -53,7 +53,7 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_fRawPerKelvin, 10.0f);
     EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
                                "C");
-    const S_HotCold hc = m.GetHotCold();
+    const model::HotCold hc = m.GetHotCold();
     EXPECT_EQ(hc.nColdValue, 64000);
     EXPECT_EQ(hc.nHotValue, -64000);
     EXPECT_EQ(hc.nColdX + hc.nColdY + hc.nHotX + hc.nHotY, 0);
@@ -178,7 +178,7 @@ TEST(ImageModel, HotAndColdSearch)
         c.paint(frame);
         cIRKetra model;
         ASSERT_EQ(model.SetFrame(frame.data()), 1);
-        const S_HotCold hc = model.GetHotCold();
+        const model::HotCold hc = model.GetHotCold();
         EXPECT_EQ(hc.nHotX, c.hotX);
         EXPECT_EQ(hc.nHotY, c.hotY);
         EXPECT_EQ(hc.nColdX, c.coldX);
@@ -191,7 +191,7 @@ TEST(ImageModel, ColdSearchIgnoresValuesOf64000AndAbove)
     cIRKetra model;
     const Frame frame = UniformFrame(64000);
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    const S_HotCold hc = model.GetHotCold();
+    const model::HotCold hc = model.GetHotCold();
     EXPECT_EQ(hc.nColdX, 0);
     EXPECT_EQ(hc.nColdY, 0);
     EXPECT_EQ(hc.nColdValue, 64000);
