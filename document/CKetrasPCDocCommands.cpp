@@ -228,7 +228,7 @@ void CKetrasPCDoc::SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueH
 
 void CKetrasPCDoc::GetIsotherm(int nWhich, int32_t& nLow, int32_t& nHigh) const
 {
-    const S_IsothermBands bands = m_Image.GetIsotherms();
+    const model::IsothermBands bands = m_Image.GetIsotherms();
     nLow = nWhich == 1 ? bands.nBlueLow : bands.nRedLow;
     nHigh = nWhich == 1 ? bands.nBlueHigh : bands.nRedHigh;
 }
@@ -239,7 +239,7 @@ bool CKetrasPCDoc::GetIsothermDifference(double& d) const
         d = 0.0;
         return false;
     }
-    const S_IsothermBands bands = m_Image.GetIsotherms();
+    const model::IsothermBands bands = m_Image.GetIsotherms();
     d = static_cast<double>(m_Image.RawToTemp(MidOf(bands.nRedLow, bands.nRedHigh))) -
         m_Image.RawToTemp(MidOf(bands.nBlueLow, bands.nBlueHigh));
     return true;

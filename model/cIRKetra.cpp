@@ -283,13 +283,13 @@ model::HotCold cIRKetra::GetHotCold() const
     return {m_nColdValue, m_nHotValue, m_nColdX, m_nColdY, m_nHotX, m_nHotY};
 }
 
-S_IsothermBands cIRKetra::GetIsotherms() const
+model::IsothermBands cIRKetra::GetIsotherms() const
 {
     std::lock_guard lock(m_mutex);
     return {m_nBlueLow, m_nBlueHigh, m_nRedLow, m_nRedHigh};
 }
 
-void cIRKetra::SetIsotherms(const S_IsothermBands& bands)
+void cIRKetra::SetIsotherms(const model::IsothermBands& bands)
 {
     std::lock_guard lock(m_mutex);
     m_nBlueLow = bands.nBlueLow;

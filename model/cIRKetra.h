@@ -38,17 +38,17 @@ struct HotCold {
     int32_t nHotY = 0;
 };
 
-} // namespace model
-
 // The blue and red isotherm bands, inclusive raw bounds; 0 or less means not set.
-struct S_IsothermBands {
+struct IsothermBands {
     int16_t nBlueLow = 0;
     int16_t nBlueHigh = 0;
     int16_t nRedLow = 0;
     int16_t nRedHigh = 0;
 
-    bool operator==(const S_IsothermBands&) const = default;
+    bool operator==(const IsothermBands&) const = default;
 };
+
+} // namespace model
 
 class cIRKetra {
 public:
@@ -90,8 +90,8 @@ public:
     // A copy of the upsampled image, empty when there is none.
     std::vector<int32_t> GetInterpolated() const;
     model::HotCold GetHotCold() const;
-    S_IsothermBands GetIsotherms() const;
-    void SetIsotherms(const S_IsothermBands& bands);
+    model::IsothermBands GetIsotherms() const;
+    void SetIsotherms(const model::IsothermBands& bands);
     void SetSpan(uint16_t nLow, uint16_t nHigh);
     void SetPalette(uint8_t nPalette) { m_nPalette = nPalette; }
     int32_t GetSecondSpanLow() const { return m_nSecondSpanLow; }

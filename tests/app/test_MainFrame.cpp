@@ -293,7 +293,7 @@ TEST_F(MainFrameTest, SpanCommandsAreGreyedUntilTheirRuleAllowsThemAndThenReachT
     EXPECT_NE(m_pDoc->m_Image.m_nSpanLow, 2800) << "the span of the image";
     EXPECT_NE(m_pDoc->m_Image.m_nSpanHigh, 3300);
     pReset->trigger();
-    EXPECT_NE(m_pDoc->m_Image.GetIsotherms(), S_IsothermBands{}) << "bands placed on the image";
+    EXPECT_NE(m_pDoc->m_Image.GetIsotherms(), model::IsothermBands{}) << "bands placed on the image";
 }
 
 TEST_F(MainFrameTest, HidingTheStatusBarGivesTheViewItsRoom)

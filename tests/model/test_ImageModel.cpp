@@ -49,7 +49,7 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_nMaxAlarm, 3102);
     EXPECT_EQ(m.m_nDiffAlarm, 2832);
     EXPECT_EQ(m.m_nAlarmMode, 0);
-    EXPECT_EQ(m.GetIsotherms(), S_IsothermBands{});
+    EXPECT_EQ(m.GetIsotherms(), model::IsothermBands{});
     EXPECT_EQ(m.m_fRawPerKelvin, 10.0f);
     EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
                                "C");
@@ -229,17 +229,17 @@ TEST(ImageModel, AutomaticBandsOnlyWhenNoBoundIsSet)
     Frame frame = UniformFrame(3000);
     Put(frame, 0, 0, 3100);
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 
     // The operator's blue band with the red one unset: both stay.
     model.SetIsotherms({3010, 3040, 0, 0});
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3010, 3040, 0, 0}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3010, 3040, 0, 0}));
 
     // Bounds of 0 or less count as not set.
     model.SetIsotherms({-5, 0, -1, 0});
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 }
 
 TEST(ImageModel, FramesAreRefusedWhileTheImageIsHeld)

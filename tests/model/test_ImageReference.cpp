@@ -114,7 +114,7 @@ struct RenderSettings {
     uint8_t palette;
     int32_t lo, hi;
     int32_t flags;
-    S_IsothermBands bands;
+    model::IsothermBands bands;
 };
 
 // The picture of an upsampled array: turned, scaled to indices, coloured and tinted pixel by pixel.
@@ -305,7 +305,7 @@ protected:
     std::vector<uint8_t> keptDisplay;
 };
 
-constexpr S_IsothermBands kBandSets[] = {
+constexpr model::IsothermBands kBandSets[] = {
     {2990, 3060, 3100, 3180},    // apart, inside the working range
     {0, 0, 0, 0},                // unset: both hold the zero border
     {3000, 3200, 3100, 3300},    // overlapping
