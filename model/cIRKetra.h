@@ -242,9 +242,9 @@ private:
     void ParseRecordLocked(std::span<const uint8_t> buffer);
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
-    int32_t m_nInterpolationFactor = 0; // factor m_pInterpolated was made with; 0: it holds no image
-    S_ValueRange m_InterpolatedRange;   // smallest and largest value the upsampler wrote to m_pInterpolated
-    bool m_bInterpolatedBorder = false; // m_pInterpolated also holds 0 where the upsampler wrote nothing
+    int32_t m_nInterpolationFactor = 0;    // factor m_pInterpolated was made with; 0: it holds no image
+    model::ValueRange m_InterpolatedRange; // smallest and largest value the upsampler wrote to m_pInterpolated
+    bool m_bInterpolatedBorder = false;    // m_pInterpolated also holds 0 where the upsampler wrote nothing
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex; // under the receive buffer's lock only tried (CKetrasPCDoc.h)
 };
