@@ -50,7 +50,7 @@ protected:
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
         m_App.SetArguments({});
-        const document::S_LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
+        const document::LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
         m_App.SetTemplateClasses({[paths] { return std::make_unique<CKetrasPCDoc>(paths); },
                                   [] { return std::make_unique<CMainFrame>(); },
                                   [] { return std::make_unique<CKetrasPCView>(); }});
