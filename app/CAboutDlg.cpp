@@ -11,14 +11,14 @@
 CAboutDlg::CAboutDlg() : fw::CDialog(res::kAboutBoxTemplate, nullptr)
 {
     const res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll && pApp->m_hExeResources != nullptr)
+    if (pApp->m_bUseLanguageDll && pApp->m_hExeResources != nullptr)
         fw::SetResourceHandle(pApp->m_hExeResources);
 }
 
 CAboutDlg::~CAboutDlg()
 {
     const res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll && pApp->m_hLanguageDll)
+    if (pApp->m_bUseLanguageDll && pApp->m_hLanguageDll)
         fw::SetResourceHandle(&pApp->m_hLanguageDll->Resources());
 }
 
@@ -26,8 +26,7 @@ bool CAboutDlg::OnInitDialog()
 {
     fw::CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
-    const res::AppServices* pApp = res::GetAppServices();
-    SetDlgItemText(fw::IDOK, pApp != nullptr ? pApp->LoadResString(res::IDS_BUTTON_OK) : QString());
+    SetDlgItemText(fw::IDOK, res::GetAppServices()->LoadResString(res::IDS_BUTTON_OK));
     SetDlgItemText(res::IDC_ABOUT_PRODUCT, m_strProduct);
     return true;
 }

@@ -73,7 +73,7 @@ void CMainFrame::OnUpdateConnectionPane(fw::CCmdUI& /*cmdUI*/)
 {
     auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetActiveDocument());
     const res::AppServices* pApp = res::GetAppServices();
-    if (pDoc == nullptr || pApp == nullptr)
+    if (pDoc == nullptr)
         return;
     const bool bOpen = pDoc->GetSerialPort().IsOpen();
     SetPane(res::ID_INDICATOR_CONNECTION, pApp->LoadResString(bOpen ? res::IDS_CONNECTED : res::IDS_DISCONNECTED));
@@ -83,7 +83,7 @@ void CMainFrame::OnUpdateIsothermDiffPane(fw::CCmdUI& /*cmdUI*/)
 {
     auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetActiveDocument());
     const res::AppServices* pApp = res::GetAppServices();
-    if (pDoc == nullptr || pApp == nullptr)
+    if (pDoc == nullptr)
         return;
     double dDifference = 0.0;
     QString text;
@@ -96,7 +96,7 @@ void CMainFrame::OnUpdateHoverPointPane(fw::CCmdUI& /*cmdUI*/)
 {
     auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetActiveDocument());
     const res::AppServices* pApp = res::GetAppServices();
-    if (pDoc == nullptr || pApp == nullptr)
+    if (pDoc == nullptr)
         return;
     int x = 0;
     int y = 0;
@@ -110,7 +110,7 @@ void CMainFrame::OnUpdateHoverTempPane(fw::CCmdUI& /*cmdUI*/)
 {
     auto* pDoc = dynamic_cast<CKetrasPCDoc*>(GetActiveDocument());
     const res::AppServices* pApp = res::GetAppServices();
-    if (pDoc == nullptr || pApp == nullptr)
+    if (pDoc == nullptr)
         return;
     double dTemperature = 0.0;
     QString text;

@@ -8,12 +8,12 @@
 
 namespace app {
 
-struct S_LanguageInfo {
+struct LanguageInfo {
     const char* name;
     const char* tag;
 };
 
-inline constexpr std::array<S_LanguageInfo, 10> kLanguageLibraries = {{
+inline constexpr std::array<LanguageInfo, 10> kLanguageLibraries = {{
     {"German", "GERMAN"},         // 1
     {"French", "FRENCH"},         // 2
     {"Spanish", "SPANISH"},       // 3
@@ -27,7 +27,7 @@ inline constexpr std::array<S_LanguageInfo, 10> kLanguageLibraries = {{
 }};
 
 // The library of language 1 to 10; nothing for any other number (the program's own resources).
-inline std::optional<S_LanguageInfo> LanguageLibraryOf(int nLanguage)
+inline std::optional<LanguageInfo> LanguageLibraryOf(int nLanguage)
 {
     if (nLanguage < 1 || nLanguage > static_cast<int>(kLanguageLibraries.size()))
         return std::nullopt;
@@ -35,7 +35,7 @@ inline std::optional<S_LanguageInfo> LanguageLibraryOf(int nLanguage)
 }
 
 // "HVX " + the language's name + ".so"
-inline QString LanguageLibraryFileName(const S_LanguageInfo& info)
+inline QString LanguageLibraryFileName(const LanguageInfo& info)
 {
     return QStringLiteral("HVX ") + QString::fromUtf8(info.name) + QStringLiteral(".so");
 }

@@ -10,7 +10,7 @@
 
 namespace app {
 
-fw::DocTemplateClasses ProgramTemplateClasses(const document::S_LinkPaths& linkPaths)
+fw::DocTemplateClasses ProgramTemplateClasses(const document::LinkPaths& linkPaths)
 {
     return {[linkPaths] {
                 return std::make_unique<CKetrasPCDoc>(

@@ -3,11 +3,11 @@
 // together (each lower one reaching the upper only through what it declares).
 #pragma once
 
-#include "document/S_LinkPaths.h"
+#include "document/LinkPaths.h"
 #include "platform/framework/CSingleDocTemplate.h"
 
 namespace app {
 
-fw::DocTemplateClasses ProgramTemplateClasses(const document::S_LinkPaths& linkPaths = {});
+fw::DocTemplateClasses ProgramTemplateClasses(const document::LinkPaths& linkPaths = {});
 
 } // namespace app

@@ -2,7 +2,7 @@
 // and the teardown run in CWinApp::Run, the settings are saved when the application object goes.
 #include "app/CKetrasPCApp.h"
 #include "app/ProgramTemplate.h"
-#include "document/S_LinkPaths.h"
+#include "document/LinkPaths.h"
 #include "platform/os/FileSizeSignal.h"
 #include "platform/os/QuitOnSignals.h"
 
@@ -15,6 +15,6 @@ int main(int argc, char* argv[])
     fw::QuitOnSignals quitOnSignals; // SIGINT, SIGTERM and SIGHUP end the event loop: the normal exit runs
     CKetrasPCApp theApp;
     // KETRA_SYSFS_ROOT and KETRA_DEV_DIR let the imager simulator stand in for the imager.
-    theApp.SetTemplateClasses(app::ProgramTemplateClasses(document::S_LinkPaths::FromEnvironment()));
+    theApp.SetTemplateClasses(app::ProgramTemplateClasses(document::LinkPaths::FromEnvironment()));
     return theApp.Run();
 }

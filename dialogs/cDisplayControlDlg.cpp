@@ -39,8 +39,7 @@ const std::array<cDisplayControlDlg::FieldInfo, cDisplayControlDlg::kFieldCount>
 
 cDisplayControlDlg::cDisplayControlDlg() : CPropertyPage(kSettingsPageTemplate)
 {
-    if (const AppServices* pApp = GetAppServices())
-        m_strTitle = pApp->LoadResString(IDS_SETTINGS_PAGE_TITLE);
+    m_strTitle = GetAppServices()->LoadResString(IDS_SETTINGS_PAGE_TITLE);
     SetTitle(m_strTitle);
 
     MapNotify(IDC_PALETTE, CBN_SELCHANGE, &cDisplayControlDlg::OnSelchangePalette);
@@ -116,7 +115,7 @@ bool cDisplayControlDlg::OnInitDialog()
             LimitText(pEdit, kNumericTextLimit);
 
     const AppServices* pApp = GetAppServices();
-    auto text = [pApp](uint32_t nID) { return pApp != nullptr ? pApp->LoadResString(nID) : QString(); };
+    auto text = [pApp](uint32_t nID) { return pApp->LoadResString(nID); };
     SetWindowText(text(IDS_SETTINGS_PAGE_TITLE));
     const std::pair<int, uint32_t> labels[] = {
         {IDC_LABEL_PALETTE, IDS_LABEL_COLOUR_PALETTE},
@@ -149,15 +148,13 @@ bool cDisplayControlDlg::OnInitDialog()
     m_cbUnits.AddString(QStringLiteral("\u00B0C"));
     m_cbUnits.AddString(QStringLiteral("\u00B0F"));
 
-    if (pApp != nullptr) {
-        if (pApp->m_bAudibleAlarm) {
-            m_pDoc->m_bAudibleAlarm = true;
-            if (auto* pCheck = GetDlgItem<QCheckBox>(IDC_AUDIBLE_ALARM))
-                pCheck->setChecked(true);
-        }
-        SetDlgItemText(IDC_WAV_PATH, pApp->GetWavPath());
-        m_pDoc->m_strWavPath = pApp->GetWavPath();
+    if (pApp->m_bAudibleAlarm) {
+        m_pDoc->m_bAudibleAlarm = true;
+        if (auto* pCheck = GetDlgItem<QCheckBox>(IDC_AUDIBLE_ALARM))
+            pCheck->setChecked(true);
     }
+    SetDlgItemText(IDC_WAV_PATH, pApp->GetWavPath());
+    m_pDoc->m_strWavPath = pApp->GetWavPath();
     RefreshFields();
     return true;
 }
@@ -224,15 +221,13 @@ void cDisplayControlDlg::OnSelchangePalette()
         return;
     m_pImage->m_nPalette = static_cast<uint8_t>(nSel);
     m_pDoc->SetColourMap(nSel);
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nColourMap = nSel;
+    GetAppServices()->m_nColourMap = nSel;
 }
 
 void cDisplayControlDlg::OnSelchangeUnits()
 {
     const int nSel = m_cbUnits.GetCurSel();
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nUnits = nSel;
+    GetAppServices()->m_nUnits = nSel;
     if (!HasModel())
         return;
     if (nSel != m_pImage->m_nUnits)
@@ -252,8 +247,7 @@ void cDisplayControlDlg::OnMaxTempAlarmMode()
     m_pDoc->ShowReferenceCursor(m_bSavedReferenceCursor != 0);
     m_pImage->m_nAlarmMode = 0;
     m_pDoc->RefreshDisplays();
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nAlarmMode = 0;
+    GetAppServices()->m_nAlarmMode = 0;
 }
 
 void cDisplayControlDlg::OnDiffAlarmMode()
@@ -269,8 +263,7 @@ void cDisplayControlDlg::OnDiffAlarmMode()
     m_bSavedReferenceCursor = m_pDoc->m_bReferenceCursor ? 1 : 0;
     m_pDoc->ShowReferenceCursor(true);
     m_pDoc->RefreshDisplays();
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nAlarmMode = 1;
+    GetAppServices()->m_nAlarmMode = 1;
 }
 
 void cDisplayControlDlg::OnAudibleAlarm()
@@ -280,8 +273,7 @@ void cDisplayControlDlg::OnAudibleAlarm()
     const auto* pCheck = GetDlgItem<QCheckBox>(IDC_AUDIBLE_ALARM);
     const bool bOn = pCheck != nullptr && pCheck->isChecked();
     m_pDoc->m_bAudibleAlarm = bOn;
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_bAudibleAlarm = bOn;
+    GetAppServices()->m_bAudibleAlarm = bOn;
 }
 
 void cDisplayControlDlg::OnBrowseWav()
@@ -293,8 +285,7 @@ void cDisplayControlDlg::OnBrowseWav()
     request.bOpen = true;
     request.nViewCommand = VIEW_DETAILS;
     request.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    if (const AppServices* pServices = GetAppServices())
-        request.title = pServices->LoadResString(IDS_OPEN_TITLE);
+    request.title = GetAppServices()->LoadResString(IDS_OPEN_TITLE);
     request.defaultExtension = QStringLiteral("wav");
     request.filters = {{QStringLiteral("Wave file (*.wav)"), QStringLiteral("*.wav")}};
     const std::optional<QString> path = pApp->GetFileDialogSink().RunFileDialog(request);
@@ -302,8 +293,7 @@ void cDisplayControlDlg::OnBrowseWav()
         return;
     SetDlgItemText(IDC_WAV_PATH, *path);
     m_pDoc->m_strWavPath = *path;
-    if (AppServices* pServices = GetAppServices())
-        pServices->SetWavPath(*path);
+    GetAppServices()->SetWavPath(*path);
 }
 
 void cDisplayControlDlg::OnChangeWavPath()
@@ -313,8 +303,7 @@ void cDisplayControlDlg::OnChangeWavPath()
     // Not checked: the alarm plays what it names, or its own sound when it is empty.
     const QString text = GetDlgItemText(IDC_WAV_PATH);
     m_pDoc->m_strWavPath = text;
-    if (AppServices* pApp = GetAppServices())
-        pApp->SetWavPath(text);
+    GetAppServices()->SetWavPath(text);
 }
 
 void cDisplayControlDlg::OnSelchangeInterpolation()

@@ -98,8 +98,7 @@ int32_t SpanEndRaw(const cIRKetra& image, float c)
 void cDisplayControlDlg::ShowRangeMessage(uint32_t nID, int nFocusID)
 {
     const KillFocusBlock block(*this);
-    if (AppServices* pApp = GetAppServices())
-        pApp->ShowMessage(nID, MB_ICONEXCLAMATION, MB_OK);
+    GetAppServices()->ShowMessage(nID, MB_ICONEXCLAMATION, MB_OK);
     if (nFocusID != 0)
         GotoDlgCtrl(GetDlgItem(nFocusID));
 }
@@ -286,8 +285,7 @@ void cDisplayControlDlg::ValidateAmbient(float v)
         return;
     m_pDoc->SetModifiedFlag(true);
     image.m_nReflectedTemp = nRaw;
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nBackground = nRaw;
+    GetAppServices()->m_nBackground = nRaw;
     UpdateData(true);
     m_pDoc->RefreshDisplays();
     m_pDoc->UpdateViewsQuiet();
@@ -328,8 +326,7 @@ void cDisplayControlDlg::ValidateMaxAlarm(float v)
         return;
     }
     m_pImage->m_nMaxAlarm = static_cast<uint16_t>(nRaw);
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nMaxAlarm = nRaw;
+    GetAppServices()->m_nMaxAlarm = nRaw;
     RefreshFields();
 }
 
@@ -348,8 +345,7 @@ void cDisplayControlDlg::ValidateDiffAlarm(float v)
         return;
     }
     m_pImage->m_nDiffAlarm = static_cast<uint16_t>(nRaw);
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nDiffAlarm = nRaw;
+    GetAppServices()->m_nDiffAlarm = nRaw;
     RefreshFields();
 }
 
@@ -377,8 +373,7 @@ void cDisplayControlDlg::ValidateTempCorrection(float v)
         return;
     }
     m_pImage->m_nTempCorrection = static_cast<uint16_t>(nRaw);
-    if (AppServices* pApp = GetAppServices())
-        pApp->m_nTempCorrection = nRaw;
+    GetAppServices()->m_nTempCorrection = nRaw;
     RefreshFields();
     if (m_pDoc != nullptr) {
         m_pDoc->RefreshDisplays();
@@ -401,8 +396,7 @@ void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
     const auto nNew = static_cast<uint16_t>(image.m_nReflectedTemp - 10 * nm.iDelta);
     if (nNew >= 2532 && nNew <= 4732) {
         image.m_nReflectedTemp = nNew;
-        if (AppServices* pApp = GetAppServices())
-            pApp->m_nBackground = nNew;
+        GetAppServices()->m_nBackground = nNew;
     } else {
         ShowAmbientRangeError();
     }
@@ -427,8 +421,7 @@ void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
     const auto nNew = static_cast<uint16_t>(image.m_nTempCorrection - 10 * nm.iDelta);
     if (nNew >= 2632 && nNew <= 2832) {
         image.m_nTempCorrection = nNew;
-        if (AppServices* pApp = GetAppServices())
-            pApp->m_nTempCorrection = nNew;
+        GetAppServices()->m_nTempCorrection = nNew;
     } else {
         ShowCorrectionRangeError();
     }

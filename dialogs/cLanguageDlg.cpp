@@ -27,7 +27,7 @@ int LanguageNumber(int n)
 cLanguageDlg::cLanguageDlg(QWidget* pParent) : fw::CDialog(res::kLanguageTemplate, pParent)
 {
     res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll)
+    if (pApp->m_bUseLanguageDll)
         pApp->UseExeResources(); // the template is the program's own
 }
 
@@ -40,8 +40,6 @@ bool cLanguageDlg::OnInitDialog()
 {
     fw::CDialog::OnInitDialog();
     res::AppServices* pApp = res::GetAppServices();
-    if (pApp == nullptr)
-        return true;
     if (pApp->m_bUseLanguageDll)
         pApp->UseLanguageResources();
     SetWindowText(pApp->LoadResString(res::IDS_LANGUAGE_TITLE));
@@ -58,7 +56,7 @@ void cLanguageDlg::OnOK()
 {
     res::AppServices* pApp = res::GetAppServices();
     const int nLanguage = LanguageNumber(m_LanguageList.GetCurSel());
-    if (pApp != nullptr && nLanguage != pApp->GetLanguageSetting() && pApp->SetLanguageSetting(nLanguage))
+    if (nLanguage != pApp->GetLanguageSetting() && pApp->SetLanguageSetting(nLanguage))
         pApp->ShowMessage(res::IDS_RESTART_TO_APPLY, fw::MB_ICONINFORMATION, fw::MB_OK);
     fw::CDialog::OnOK();
 }

@@ -52,7 +52,7 @@ bool cMessageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll)
+    if (pApp->m_bUseLanguageDll)
         pApp->UseLanguageResources();
 
     SetWindowText(m_strCaption);
@@ -81,7 +81,7 @@ bool cMessageDlg::OnInitDialog()
                                                  {IDYES, res::IDS_BUTTON_YES},
                                                  {IDNO, res::IDS_BUTTON_NO}};
     for (const auto& [nID, nString] : captions)
-        SetDlgItemText(nID, pApp != nullptr ? pApp->LoadResString(nString) : QString());
+        SetDlgItemText(nID, pApp->LoadResString(nString));
     return true;
 }
 

@@ -52,7 +52,7 @@ cPropertiesDlg::cPropertiesDlg(QWidget* pParent) : fw::CDialog(res::kPropertiesT
 {
     MapCommand(fw::IDCANCEL, &cPropertiesDlg::OnCancelButton);
     res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll)
+    if (pApp->m_bUseLanguageDll)
         pApp->UseExeResources(); // the template is the program's own
 }
 
@@ -60,7 +60,7 @@ cPropertiesDlg::~cPropertiesDlg()
 {
     // The library was current before the dialog; it is again after it.
     const res::AppServices* pApp = res::GetAppServices();
-    if (pApp != nullptr && pApp->m_bUseLanguageDll && pApp->m_hLanguageDll)
+    if (pApp->m_bUseLanguageDll && pApp->m_hLanguageDll)
         fw::SetResourceHandle(&pApp->m_hLanguageDll->Resources());
 }
 
@@ -89,8 +89,6 @@ bool cPropertiesDlg::OnInitDialog()
 {
     fw::CDialog::OnInitDialog();
     res::AppServices* pApp = res::GetAppServices();
-    if (pApp == nullptr)
-        return true;
     if (pApp->m_bUseLanguageDll)
         pApp->UseExeResources();
     SetWindowText(pApp->LoadResString(res::IDS_PROPERTIES_TITLE));
@@ -103,7 +101,7 @@ bool cPropertiesDlg::OnInitDialog()
 void cPropertiesDlg::FillFields()
 {
     const res::AppServices* pApp = res::GetAppServices();
-    if (!AreControlsBuilt() || m_pDoc == nullptr || m_pImage == nullptr || pApp == nullptr)
+    if (!AreControlsBuilt() || m_pDoc == nullptr || m_pImage == nullptr)
         return;
     const cIRKetra& image = *m_pImage;
     const QString strUnit = QString::fromStdString(image.m_strUnitText);

@@ -96,11 +96,10 @@ void CKetrasPCView::OnInitialUpdate()
 {
     fw::CView::OnInitialUpdate();
     if (!m_bInitialised) {
-        if (const res::AppServices* pApp = res::GetAppServices()) {
-            m_bSettings = pApp->m_bSettings ? 1 : 0;
-            m_bCursorList = pApp->m_bCursorList ? 1 : 0;
-            m_bSpanControl = pApp->m_bSpanControl ? 1 : 0;
-        }
+        const res::AppServices* pApp = res::GetAppServices();
+        m_bSettings = pApp->m_bSettings ? 1 : 0;
+        m_bCursorList = pApp->m_bCursorList ? 1 : 0;
+        m_bSpanControl = pApp->m_bSpanControl ? 1 : 0;
         CreateSettingsSheet();
         if (m_bSettings != 0 && SheetWidget() != nullptr)
             SheetWidget()->show();
@@ -225,8 +224,7 @@ void CKetrasPCView::CreateSettingsSheet()
     m_rcSheet = {};
     if (!m_SheetFactory)
         return; // no sheet to dock: the layout leaves no room for one
-    const res::AppServices* pApp = res::GetAppServices();
-    const QString strTitle = pApp != nullptr ? pApp->LoadResString(res::IDS_OPTIONS_SHEET_TITLE) : QString();
+    const QString strTitle = res::GetAppServices()->LoadResString(res::IDS_OPTIONS_SHEET_TITLE);
     m_pSheet = m_SheetFactory(strTitle, GetDocument(), this);
     QWidget* pSheet = SheetWidget();
     if (pSheet == nullptr)
@@ -242,8 +240,7 @@ void CKetrasPCView::OnViewCursorList()
 {
     m_bCursorList = m_bCursorList != 0 ? 0 : 1;
     m_CursorListViewer.setVisible(m_bCursorList != 0);
-    if (res::AppServices* pApp = res::GetAppServices())
-        pApp->m_bCursorList = m_bCursorList != 0;
+    res::GetAppServices()->m_bCursorList = m_bCursorList != 0;
     RecalcLayout();
 }
 
@@ -256,8 +253,7 @@ void CKetrasPCView::OnViewSpanControl()
 {
     m_bSpanControl = m_bSpanControl != 0 ? 0 : 1;
     m_SpanViewer.setVisible(m_bSpanControl != 0);
-    if (res::AppServices* pApp = res::GetAppServices())
-        pApp->m_bSpanControl = m_bSpanControl != 0;
+    res::GetAppServices()->m_bSpanControl = m_bSpanControl != 0;
     RecalcLayout();
 }
 
@@ -273,8 +269,7 @@ void CKetrasPCView::OnViewSettings()
         m_bSettings = m_bSettings != 0 ? 0 : 1;
         if (SheetWidget() != nullptr)
             SheetWidget()->setVisible(m_bSettings != 0);
-        if (pApp != nullptr)
-            pApp->m_bSettings = m_bSettings != 0;
+        pApp->m_bSettings = m_bSettings != 0;
     } else {
         // The sheet's window is gone: a new sheet, shown; the setting is left as it was.
         m_bSettings = 0;

@@ -57,7 +57,6 @@ public:
     cObjectViewer& GetPaneViewer(display::ViewPane pane);
     // The panes and the sheet as the view placed them last.
     const display::ViewLayout& GetLayout() const { return m_Layout; }
-    bool IsInitialised() const { return m_bInitialised; }
     // The docked sheet; null when there is none.
     display::SettingsSheet* GetSettingsSheet() const { return m_pSheet.get(); }
 

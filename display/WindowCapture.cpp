@@ -1,5 +1,6 @@
 #include "display/WindowCapture.h"
 
+#include "platform/gdi/Geometry.h"
 #include "platform/os/AtomicFile.h"
 #include "res/AppServices.h"
 
@@ -30,9 +31,9 @@ bool CaptureWindowToBmp(const QString& strFileName, QWidget* pWnd, int nLeft, in
 {
     if (pWnd == nullptr || nRight <= nLeft || nBottom <= nTop)
         return false;
-    const QRect rc =
-        bFromOrigin ? QRect(0, 0, nRight - nLeft, nBottom - nTop) : QRect(nLeft, nTop, nRight - nLeft, nBottom - nTop);
-    const std::optional<fw::PackedDib> dib = BitmapToPackedDib(pWnd->grab(rc).toImage(), fw::BI_RGB);
+    const fw::CRect rc =
+        bFromOrigin ? fw::CRect{0, 0, nRight - nLeft, nBottom - nTop} : fw::CRect{nLeft, nTop, nRight, nBottom};
+    const std::optional<fw::PackedDib> dib = BitmapToPackedDib(pWnd->grab(fw::ToQRect(rc)).toImage(), fw::BI_RGB);
     if (!dib)
         return false;
     WritePackedDibFile(strFileName, *dib);
@@ -61,7 +62,6 @@ bool WritePackedDibFile(const QString& strFileName, const fw::PackedDib& dib)
             strFileName, QByteArray(reinterpret_cast<const char*>(file->data()), static_cast<qsizetype>(file->size())),
             &strError))
         return true;
-    if (res::AppServices* pApp = res::GetAppServices())
-        pApp->ShowWriteFailure(strFileName, strError);
+    res::GetAppServices()->ShowWriteFailure(strFileName, strError);
     return false;
 }

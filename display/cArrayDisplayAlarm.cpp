@@ -17,8 +17,7 @@ const QString kDefaultSoundFile = QStringLiteral("nosound.wav");
 
 QString LoadString(uint32_t nID)
 {
-    const res::AppServices* pServices = res::GetAppServices();
-    return pServices != nullptr ? pServices->LoadResString(nID) : QString();
+    return res::GetAppServices()->LoadResString(nID);
 }
 
 } // namespace

@@ -114,10 +114,9 @@ void cArrayDisplay::PlaceReference(int sx, int sy)
     S_CursorInfo& reference = *m_pDoc->GetCursor(CKetrasPCDoc::kReferenceCursor);
     reference.x = sx;
     reference.y = sy;
-    if (res::AppServices* pServices = res::GetAppServices()) {
-        pServices->m_nRefXPos = sx;
-        pServices->m_nRefYPos = sy;
-    }
+    res::AppServices* pServices = res::GetAppServices();
+    pServices->m_nRefXPos = sx;
+    pServices->m_nRefYPos = sy;
 }
 
 int cArrayDisplay::OnMouseMove(uint32_t /*nFlags*/, int x, int y)

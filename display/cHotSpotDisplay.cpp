@@ -43,9 +43,9 @@ cHotSpotDisplay::cHotSpotDisplay()
     m_crBackground = fw::GetSysColor(fw::COLOR_BTNFACE);
 }
 
-std::vector<cHotSpotDisplay::S_PanelLine> cHotSpotDisplay::GetLines() const
+std::vector<display::PanelLine> cHotSpotDisplay::GetLines() const
 {
-    std::vector<S_PanelLine> lines;
+    std::vector<display::PanelLine> lines;
     if (m_pImage == nullptr || m_pDoc == nullptr)
         return lines;
     const S_CursorInfo& maxTemp = *m_pDoc->GetCursor(CKetrasPCDoc::kMaxTempCursor);
@@ -75,8 +75,7 @@ std::vector<cHotSpotDisplay::S_PanelLine> cHotSpotDisplay::GetLines() const
     }
     // The difference follows in the colour last set.
     if (reference.marker) {
-        const res::AppServices* pApp = res::GetAppServices();
-        add(pApp != nullptr ? pApp->LoadResString(res::IDS_TEMP_DIFFERENCE) : QString(), false);
+        add(res::GetAppServices()->LoadResString(res::IDS_TEMP_DIFFERENCE), false);
         add(display::TemperatureText(dDifference, strUnit), true);
     }
     return lines;
@@ -96,7 +95,7 @@ bool cHotSpotDisplay::Draw(fw::CDC* pDC)
     const fw::PaintScope scope(params);
 
     fw::CRect rcText = scope.Area();
-    for (const S_PanelLine& line : GetLines()) {
+    for (const display::PanelLine& line : GetLines()) {
         pDC->SelectObject(line.bValueFont ? &m_ValueFont : &m_LabelFont);
         pDC->SetTextColor(line.crText);
         DrawTextLine(pDC, line.text, &rcText, line.nLineHeight, line.bRightAlign);

@@ -11,19 +11,23 @@
 #include <QString>
 #include <vector>
 
+namespace display {
+
+// One line of the cursor panel, from the top.
+struct PanelLine {
+    QString text;
+    bool bValueFont = false; // the large value font, else the label font
+    int nTop = 0;            // in the pane
+    int nLineHeight = 0;
+    bool bRightAlign = false;
+    fw::COLORREF crText = 0;
+    friend bool operator==(const PanelLine&, const PanelLine&) = default;
+};
+
+} // namespace display
+
 class cHotSpotDisplay : public cIRDisplayObject {
 public:
-    // One line of the panel, from the top.
-    struct S_PanelLine {
-        QString text;
-        bool bValueFont = false; // the large value font, else the label font
-        int nTop = 0;            // in the pane
-        int nLineHeight = 0;
-        bool bRightAlign = false;
-        fw::COLORREF crText = 0;
-        friend bool operator==(const S_PanelLine&, const S_PanelLine&) = default;
-    };
-
     // Bold Arial labels of 25 and values of 60 pixels, on the dialog face colour.
     cHotSpotDisplay();
     ~cHotSpotDisplay() override = default;
@@ -35,7 +39,7 @@ public:
     void DrawTextLine(fw::CDC* pDC, const QString& text, fw::CRect* pRect, int nLineHeight, bool bRightAlign);
 
     // The lines Draw writes; none without an image or a document.
-    std::vector<S_PanelLine> GetLines() const;
+    std::vector<display::PanelLine> GetLines() const;
 
 private:
     cAutoFont m_LabelFont;

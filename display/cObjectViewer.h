@@ -34,7 +34,6 @@ public:
     cVisibleObject* GetObject() const { return m_pObject; }
     // True: the sunken frame in a 4-pixel border; false: no border (the flag stays as it was).
     void SetSunkenBorder(bool bSunken);
-    int GetBorder() const { return m_nBorder; }
     // Moves the window, then fits the object again keeping its top-left corner.
     void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
     void MoveWindow(const fw::CRect& rect, bool bRepaint = true);

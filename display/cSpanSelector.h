@@ -18,15 +18,19 @@
 #include <cstdint>
 #include <memory>
 
+namespace display {
+
+// Where a span label goes: the rectangle it is drawn in and the DrawText format (DT_LEFT or DT_RIGHT).
+struct LabelPlace {
+    fw::CRect rc;
+    uint32_t nFormat = 0;
+    friend bool operator==(const LabelPlace&, const LabelPlace&) = default;
+};
+
+} // namespace display
+
 class cSpanSelector : public cIRDisplayObject {
 public:
-    // Where a label goes: the rectangle it is drawn in and the DrawText format (DT_LEFT or DT_RIGHT).
-    struct S_LabelPlace {
-        fw::CRect rc;
-        uint32_t nFormat = 0;
-        friend bool operator==(const S_LabelPlace&, const S_LabelPlace&) = default;
-    };
-
     cSpanSelector();
     ~cSpanSelector() override;
 
@@ -61,8 +65,8 @@ public:
     // The two temperatures of one range, nOffset rows below the pane's top.
     void DrawRangeLabels(fw::CDC* pDC, double low, double high, int nOffset);
     // Where a range's labels go, for text nTextWidth wide, on the line rcLine.
-    S_LabelPlace PlaceLowLabel(const fw::CRect& rcLine, double low, int nTextWidth) const;
-    S_LabelPlace PlaceHighLabel(const fw::CRect& rcLine, double high, int nTextWidth) const;
+    display::LabelPlace PlaceLowLabel(const fw::CRect& rcLine, double low, int nTextWidth) const;
+    display::LabelPlace PlaceHighLabel(const fw::CRect& rcLine, double high, int nTextWidth) const;
     // A range's label text for a position.
     QString LabelText(double p) const;
 

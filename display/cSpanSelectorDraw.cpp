@@ -204,7 +204,7 @@ QString cSpanSelector::LabelText(double p) const
     return display::TemperatureText(m_pImage->RawToDisplayTemp(nRaw, 2.0f, true), m_pImage->m_strUnitText);
 }
 
-cSpanSelector::S_LabelPlace cSpanSelector::PlaceLowLabel(const fw::CRect& rcLine, double low, int nTextWidth) const
+display::LabelPlace cSpanSelector::PlaceLowLabel(const fw::CRect& rcLine, double low, int nTextWidth) const
 {
     const int xl = ColumnOf(m_nWidth, low);
     if (low >= 0 && rcLine.left + nTextWidth <= xl - kLabelGap)
@@ -212,7 +212,7 @@ cSpanSelector::S_LabelPlace cSpanSelector::PlaceLowLabel(const fw::CRect& rcLine
     return {{rcLine.left + kLabelGap, rcLine.top, rcLine.right, rcLine.bottom}, fw::DT_LEFT};
 }
 
-cSpanSelector::S_LabelPlace cSpanSelector::PlaceHighLabel(const fw::CRect& rcLine, double high, int nTextWidth) const
+display::LabelPlace cSpanSelector::PlaceHighLabel(const fw::CRect& rcLine, double high, int nTextWidth) const
 {
     const int xh = ColumnOf(m_nWidth, high);
     const int nRight = rcLine.right - kLabelGap;
@@ -238,7 +238,7 @@ void cSpanSelector::DrawRangeLabels(fw::CDC* pDC, double low, double high, int n
     auto draw = [&](const QString& text, auto place) {
         fw::CRect rcMeasure = scope.Area();
         pDC->DrawText(text, &rcMeasure, fw::DT_CALCRECT);
-        S_LabelPlace where = place(rcMeasure.Width());
+        display::LabelPlace where = place(rcMeasure.Width());
         pDC->DrawText(text, &where.rc, where.nFormat);
     };
     draw(LabelText(low), [&](int tw) { return PlaceLowLabel(scope.Area(), low, tw); });

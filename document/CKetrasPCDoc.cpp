@@ -7,11 +7,11 @@
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
 
-CKetrasPCDoc::CKetrasPCDoc(const document::S_LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
+CKetrasPCDoc::CKetrasPCDoc(const document::LinkPaths& paths, std::chrono::milliseconds rxWaitBound)
     : CKetrasPCDoc(nullptr, paths, rxWaitBound)
 {}
 
-CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
+CKetrasPCDoc::CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::LinkPaths& paths,
                            std::chrono::milliseconds rxWaitBound, std::unique_ptr<document::DocumentDialogs> pDialogs)
     : m_SysfsRoot(paths.sysfsRoot),
       m_pDisplays(pDisplays ? std::move(pDisplays) : std::make_unique<document::DisplayObjects>()),

@@ -19,10 +19,10 @@
 
 #include "document/DisplayObjects.h"
 #include "document/DocumentDialogs.h"
+#include "document/LinkPaths.h"
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/S_CursorInfo.h"
-#include "document/S_LinkPaths.h"
 #include "document/cSerialPort.h"
 #include "model/cIRKetra.h"
 #include "platform/framework/CDocument.h"
@@ -57,11 +57,11 @@ public:
     // Applies the application's settings. Ports are discovered under paths.sysfsRoot and opened in
     // paths.deviceFolder; rxWaitBound bounds every wait for the receive buffer. The display objects
     // come from the display layer (none: the document shows nothing).
-    explicit CKetrasPCDoc(const document::S_LinkPaths& paths = {},
+    explicit CKetrasPCDoc(const document::LinkPaths& paths = {},
                           std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2));
     // The dialogs of the Properties and Language commands come from the dialogs layer (none: they
     // show nothing).
-    CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::S_LinkPaths& paths,
+    CKetrasPCDoc(std::unique_ptr<document::DisplayObjects> pDisplays, const document::LinkPaths& paths,
                  std::chrono::milliseconds rxWaitBound = std::chrono::seconds(2),
                  std::unique_ptr<document::DocumentDialogs> pDialogs = nullptr);
     // Stops the link first: closes the port and waits for both threads.
@@ -194,7 +194,6 @@ public:
     void SendThermalRequest();
     // Rebuilds the port list from the ports present now; false when the walk could not be completed.
     bool EnumeratePorts();
-    const std::vector<S_PortInfo>& GetPortList() const { return m_PortList; }
     const cSerialPort& GetSerialPort() const { return m_SerialPort; }
 
     // Receive buffer: the reader appends, the worker decodes at most one frame per call into the model

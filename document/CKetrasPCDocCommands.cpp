@@ -207,9 +207,7 @@ void CKetrasPCDoc::SetSpanMaxTemp(int32_t nLow, int32_t nValue)
 
 QString CKetrasPCDoc::GetColourMapName(int32_t nColourMap)
 {
-    const res::AppServices* pApp = res::GetAppServices();
-    return pApp != nullptr ? pApp->LoadResString(static_cast<uint32_t>(cPaletteTable::GetNameId(nColourMap)))
-                           : QString();
+    return res::GetAppServices()->LoadResString(static_cast<uint32_t>(cPaletteTable::GetNameId(nColourMap)));
 }
 
 void CKetrasPCDoc::SetInterpolation(int32_t nFactor)
@@ -230,7 +228,7 @@ void CKetrasPCDoc::SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueH
 
 void CKetrasPCDoc::GetIsotherm(int nWhich, int32_t& nLow, int32_t& nHigh) const
 {
-    const S_IsothermBands bands = m_Image.GetIsotherms();
+    const model::IsothermBands bands = m_Image.GetIsotherms();
     nLow = nWhich == 1 ? bands.nBlueLow : bands.nRedLow;
     nHigh = nWhich == 1 ? bands.nBlueHigh : bands.nRedHigh;
 }
@@ -241,7 +239,7 @@ bool CKetrasPCDoc::GetIsothermDifference(double& d) const
         d = 0.0;
         return false;
     }
-    const S_IsothermBands bands = m_Image.GetIsotherms();
+    const model::IsothermBands bands = m_Image.GetIsotherms();
     d = static_cast<double>(m_Image.RawToTemp(MidOf(bands.nRedLow, bands.nRedHigh))) -
         m_Image.RawToTemp(MidOf(bands.nBlueLow, bands.nBlueHigh));
     return true;

@@ -154,7 +154,7 @@ void CKetrasPCDoc::RefreshFromImage()
         const auto lock = m_Image.LockImage();
         if (!HasImage())
             return;
-        const S_HotCold hotCold = m_Image.GetHotCold();
+        const model::HotCold hotCold = m_Image.GetHotCold();
         m_Cursors[kColdCursor].x = hotCold.nColdX;
         m_Cursors[kColdCursor].y = hotCold.nColdY;
         m_Cursors[kMaxTempCursor].x = hotCold.nHotX;

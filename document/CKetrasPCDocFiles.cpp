@@ -267,7 +267,7 @@ void CKetrasPCDoc::UpdateMainTitle(bool bStar)
 {
     fw::CWinApp* pApp = fw::AfxGetApp();
     const res::AppServices* pServices = res::GetAppServices();
-    if (pServices == nullptr || pApp->m_pMainWnd == nullptr)
+    if (pApp->m_pMainWnd == nullptr)
         return;
     QString strCaption;
     pServices->LoadAppCaption(strCaption);

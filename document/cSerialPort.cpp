@@ -24,7 +24,7 @@ bool IsGoneError(int error)
 
 [[noreturn]] void Raise(int error)
 {
-    throw document::SerialPortError(error, IsGoneError(error));
+    throw document::SerialPortError(IsGoneError(error));
 }
 
 } // namespace
@@ -136,7 +136,7 @@ int cSerialPort::Read(void* buffer, int count)
     if (n > 0)
         return static_cast<int>(n);
     if (hungUp)
-        throw document::SerialPortError(0, true);
+        throw document::SerialPortError(true);
     if (n == 0 || error == EAGAIN || error == EWOULDBLOCK)
         return 0;
     Raise(error);
@@ -155,7 +155,7 @@ void cSerialPort::Write(const void* buffer, int count)
         if (written == count)
             return;
         if (written > 0)
-            throw document::SerialPortError(0, false); // the rest is not sent again
+            throw document::SerialPortError(false); // the rest is not sent again
     }
     Raise(ETIMEDOUT);
 }

@@ -188,7 +188,7 @@ template <int F, bool Exact, bool Positive, typename T>
 // kept for the four cell rows that use them; the vertical pass then runs along each cell row, Lanes
 // columns at a time (Lanes = Value: one at a time). Value int32_t is the 32-bit path.
 template <int F, typename Value, typename Lanes, void (*Horizontal)(const int32_t*, int, Value*), bool Positive = false>
-S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
+model::ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     constexpr std::size_t kLaneCount = sizeof(Lanes) / sizeof(Value);
     constexpr bool kExact = std::is_same_v<Value, int32_t>;
@@ -241,15 +241,15 @@ S_ValueRange UpsampleRows(std::span<const int32_t> source, std::span<int32_t> de
 #ifdef KETRA_AVX2_LANES
 // The 32-bit path eight lanes wide, for processors with AVX2.
 template <int F, bool Positive>
-[[gnu::target("avx2"), gnu::flatten]] S_ValueRange Upsample32Avx2(std::span<const int32_t> source,
-                                                                  std::span<int32_t> destination, int w, int h)
+[[gnu::target("avx2"), gnu::flatten]] model::ValueRange Upsample32Avx2(std::span<const int32_t> source,
+                                                                       std::span<int32_t> destination, int w, int h)
 {
     return UpsampleRows<F, int32_t, Lanes8, HorizontalRow32<F, Lanes8>, Positive>(source, destination, w, h);
 }
 #endif
 
 template <int F>
-S_ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
+model::ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     if constexpr (F == 2 || F == 4 || F == 8) {
         const auto [lowestSample, highestSample] = std::minmax_element(source.begin(), source.end());
@@ -277,7 +277,7 @@ S_ValueRange UpsampleBy(std::span<const int32_t> source, std::span<int32_t> dest
 
 // The factor as a template argument, so every division is by a constant.
 template <int F>
-S_ValueRange UpsampleUpTo(int f, std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
+model::ValueRange UpsampleUpTo(int f, std::span<const int32_t> source, std::span<int32_t> destination, int w, int h)
 {
     if constexpr (F >= 2) {
         if (f == F)
@@ -289,7 +289,7 @@ S_ValueRange UpsampleUpTo(int f, std::span<const int32_t> source, std::span<int3
 
 } // namespace
 
-S_ValueRange InterpolateArray(std::span<const int32_t> source, std::span<int32_t> destination, int f, int w, int h)
+model::ValueRange InterpolateArray(std::span<const int32_t> source, std::span<int32_t> destination, int f, int w, int h)
 {
     if (w < 1 || h < 1)
         return {};

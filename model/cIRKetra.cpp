@@ -207,7 +207,7 @@ void cIRKetra::Smooth()
     // The search leaves out the two outermost rows and columns; the first of equal values wins. A
     // value only counts below the starting cold value and above the starting hot one, so the
     // extremes come first and then the first pixel that holds each.
-    S_HotCold found;
+    model::HotCold found;
     const int first = 2;
     const int end = last - 1; // one past the last row and column searched
     Lanes lowLanes = Lanes{} + found.nColdValue;
@@ -277,19 +277,19 @@ std::vector<int32_t> cIRKetra::GetInterpolated() const
     return std::vector<int32_t>(m_pInterpolated.get(), m_pInterpolated.get() + side * side);
 }
 
-S_HotCold cIRKetra::GetHotCold() const
+model::HotCold cIRKetra::GetHotCold() const
 {
     std::lock_guard lock(m_mutex);
     return {m_nColdValue, m_nHotValue, m_nColdX, m_nColdY, m_nHotX, m_nHotY};
 }
 
-S_IsothermBands cIRKetra::GetIsotherms() const
+model::IsothermBands cIRKetra::GetIsotherms() const
 {
     std::lock_guard lock(m_mutex);
     return {m_nBlueLow, m_nBlueHigh, m_nRedLow, m_nRedHigh};
 }
 
-void cIRKetra::SetIsotherms(const S_IsothermBands& bands)
+void cIRKetra::SetIsotherms(const model::IsothermBands& bands)
 {
     std::lock_guard lock(m_mutex);
     m_nBlueLow = bands.nBlueLow;

@@ -26,8 +26,10 @@
 
 class cByteArchive;
 
+namespace model {
+
 // Position and smoothed value of the coldest and the hottest pixel of the last search.
-struct S_HotCold {
+struct HotCold {
     int32_t nColdValue = 64000;
     int32_t nHotValue = -64000;
     int32_t nColdX = 0;
@@ -37,14 +39,16 @@ struct S_HotCold {
 };
 
 // The blue and red isotherm bands, inclusive raw bounds; 0 or less means not set.
-struct S_IsothermBands {
+struct IsothermBands {
     int16_t nBlueLow = 0;
     int16_t nBlueHigh = 0;
     int16_t nRedLow = 0;
     int16_t nRedHigh = 0;
 
-    bool operator==(const S_IsothermBands&) const = default;
+    bool operator==(const IsothermBands&) const = default;
 };
+
+} // namespace model
 
 class cIRKetra {
 public:
@@ -85,9 +89,9 @@ public:
     std::optional<std::array<int32_t, kPixelCount>> GetSmoothed() const;
     // A copy of the upsampled image, empty when there is none.
     std::vector<int32_t> GetInterpolated() const;
-    S_HotCold GetHotCold() const;
-    S_IsothermBands GetIsotherms() const;
-    void SetIsotherms(const S_IsothermBands& bands);
+    model::HotCold GetHotCold() const;
+    model::IsothermBands GetIsotherms() const;
+    void SetIsotherms(const model::IsothermBands& bands);
     void SetSpan(uint16_t nLow, uint16_t nHigh);
     void SetPalette(uint8_t nPalette) { m_nPalette = nPalette; }
     int32_t GetSecondSpanLow() const { return m_nSecondSpanLow; }
@@ -238,9 +242,9 @@ private:
     void ParseRecordLocked(std::span<const uint8_t> buffer);
     bool ReadRecordBytes(cByteArchive& archive, std::vector<uint8_t>& buffer);
 
-    int32_t m_nInterpolationFactor = 0; // factor m_pInterpolated was made with; 0: it holds no image
-    S_ValueRange m_InterpolatedRange;   // smallest and largest value the upsampler wrote to m_pInterpolated
-    bool m_bInterpolatedBorder = false; // m_pInterpolated also holds 0 where the upsampler wrote nothing
+    int32_t m_nInterpolationFactor = 0;    // factor m_pInterpolated was made with; 0: it holds no image
+    model::ValueRange m_InterpolatedRange; // smallest and largest value the upsampler wrote to m_pInterpolated
+    bool m_bInterpolatedBorder = false;    // m_pInterpolated also holds 0 where the upsampler wrote nothing
     LocalTimeSource m_fnLocalTime;
     mutable std::recursive_mutex m_mutex; // under the receive buffer's lock only tried (CKetrasPCDoc.h)
 };

@@ -105,7 +105,7 @@ bool cIRKetra::Render(int32_t nWidth, int32_t nHeight, int32_t nFactor, int32_t 
     // The values of the picture: those the upsampler wrote, and 0 in its border; an orientation
     // other than 0 to 3 makes every value 0.
     const bool bTurned = m_nOrientation <= 3;
-    const S_ValueRange range = bTurned ? m_InterpolatedRange : S_ValueRange{};
+    const model::ValueRange range = bTurned ? m_InterpolatedRange : model::ValueRange{};
     const bool bZero = !bTurned || m_bInterpolatedBorder;
 
     // A pixel's colour depends on its value alone: the span's palette index (a span of no width

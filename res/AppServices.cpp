@@ -8,16 +8,27 @@
 #include "res/SettingsKeys.h"
 #include "res/StringIds.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace res {
 
-AppServices::AppServices(fw::CWinApp& app) : m_App(app) {}
+AppServices::AppServices(fw::CWinApp& app) : m_App(app)
+{
+    UseDefaultSettings();
+}
 
 AppServices::~AppServices() = default;
 
 AppServices* GetAppServices()
 {
     // The application object is the one CWinApp, and it derives from these services.
-    return dynamic_cast<AppServices*>(fw::AfxGetApp());
+    auto* pServices = dynamic_cast<AppServices*>(fw::AfxGetApp());
+    if (pServices == nullptr) {
+        std::fputs("GetAppServices: there is no application object\n", stderr);
+        std::abort();
+    }
+    return pServices;
 }
 
 void AppServices::UseLanguageResources()

@@ -5,11 +5,13 @@
 
 #include "platform/framework/FrameworkIds.h"
 #include "platform/text/CheckedFormat.h"
+#include "res/Setting.h"
 
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace fw {
 class CWinApp;
@@ -58,24 +60,28 @@ public:
     bool m_bUseLanguageDll = true;
     int32_t m_nLanguage = -1;
 
-    // The settings, one member per stored value, at their defaults until they are loaded.
-    int32_t m_nColourMap = 1;
-    int32_t m_nUnits = 0;
-    int32_t m_nMinSpan = 0;
-    int32_t m_nMaxSpan = 0;
-    bool m_bContAutoSpan = true;
-    int32_t m_nBackground = 2932;
-    int32_t m_nTempCorrection = 2732;
-    int32_t m_nMaxAlarm = 3102;
-    int32_t m_nDiffAlarm = 2832;
-    int32_t m_nAlarmMode = 0;
-    bool m_bSettings = false;
-    bool m_bCursorList = true;
-    bool m_bSpanControl = false;
-    int32_t m_nIsothermMode = 0;
-    bool m_bAudibleAlarm = false;
-    int32_t m_nRefXPos = 23;
-    int32_t m_nRefYPos = 23;
+    // The settings, one member per stored value, at their defaults until they are loaded. Each has its
+    // row in StoredSettings().
+    int32_t m_nColourMap{};
+    int32_t m_nUnits{};
+    int32_t m_nMinSpan{};
+    int32_t m_nMaxSpan{};
+    bool m_bContAutoSpan{};
+    int32_t m_nBackground{};
+    int32_t m_nTempCorrection{};
+    int32_t m_nMaxAlarm{};
+    int32_t m_nDiffAlarm{};
+    int32_t m_nAlarmMode{};
+    bool m_bSettings{};
+    bool m_bCursorList{};
+    bool m_bSpanControl{};
+    int32_t m_nIsothermMode{};
+    bool m_bAudibleAlarm{};
+    int32_t m_nRefXPos{};
+    int32_t m_nRefYPos{};
+
+    // The stored settings in load and save order, one row each; the language choice is not among them.
+    static std::span<const Setting> StoredSettings();
 
 protected:
     ~AppServices();
@@ -83,10 +89,14 @@ protected:
     QString m_strWavPath; // read and written through GetWavPath and SetWavPath
 
 private:
+    // Sets every stored setting to its default.
+    void UseDefaultSettings();
+
     fw::CWinApp& m_App;
 };
 
-// The application object's services, or null when there is no application object.
+// The application object's services. The application object is made before anything that calls this,
+// in the program and in every test, so callers do not check; without one the program stops here.
 AppServices* GetAppServices();
 
 } // namespace res

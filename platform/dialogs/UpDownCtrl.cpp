@@ -1,5 +1,7 @@
 #include "platform/dialogs/UpDownCtrl.h"
 
+#include "platform/gdi/Geometry.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,8 +40,8 @@ void UpDownCtrl::paintEvent(QPaintEvent*)
     // the pointer hot.
     QPainter painter(this);
     const int nUpHeight = height() / 2;
-    const std::pair<Part, QRect> halves[] = {{Part::Up, QRect(0, 0, width(), nUpHeight)},
-                                             {Part::Down, QRect(0, nUpHeight, width(), height() - nUpHeight)}};
+    const std::pair<Part, QRect> halves[] = {{Part::Up, ToQRect({0, 0, width(), nUpHeight})},
+                                             {Part::Down, ToQRect({0, nUpHeight, width(), height()})}};
     for (const auto& [part, rect] : halves) {
         QStyleOptionButton button;
         button.initFrom(this);

@@ -26,7 +26,6 @@ public:
     // The clock the repeat reads, in milliseconds (a monotonic clock unless set).
     void SetClock(std::function<qint64()> clock) { m_Clock = std::move(clock); }
     bool IsRepeating() const { return m_Part != Part::None; }
-    Part HotPart() const { return m_HotPart; }
     // One repeat step now, as the repeat timer makes it.
     void OnRepeat();
 

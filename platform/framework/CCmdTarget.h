@@ -16,7 +16,6 @@ public:
     CCmdTarget& operator=(const CCmdTarget&) = delete;
 
     bool HasCommandHandler(uint32_t nID) const { return m_Commands.contains(nID); }
-    bool HasUpdateHandler(uint32_t nID) const { return m_Updates.contains(nID); }
     // Runs this target's handler; false when it has none.
     bool DispatchCommand(uint32_t nID);
     // Runs this target's update handler; false when it has none or the handler passed the item on.

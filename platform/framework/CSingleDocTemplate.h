@@ -34,8 +34,6 @@ public:
     CSingleDocTemplate(const CSingleDocTemplate&) = delete;
     CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
 
-    uint32_t GetResourceId() const { return m_nIDResource; }
-
     // Without a document: makes the document, then the frame (which makes the view), then
     // OnNewDocument (no path) or OnOpenDocument(path); on failure destroys frame, view and document
     // and returns null. Then the frame becomes the main window and the views get their initial update.

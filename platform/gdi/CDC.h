@@ -81,7 +81,6 @@ public:
     // The stretch is always nearest neighbour (COLORONCOLOR); the mode is kept for its callers.
     int SetStretchBltMode(int nMode);
     CPoint SetBrushOrg(int x, int y);
-    CPoint GetBrushOrg() const { return m_ptBrushOrg; }
 
     // Every pixel of the rectangle (right and bottom exclusive), cut to the drawing area.
     void FillSolidRect(const CRect& rc, COLORREF cr);

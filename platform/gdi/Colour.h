@@ -34,11 +34,6 @@ constexpr uint32_t ColourToPixel(COLORREF cr)
 {
     return (static_cast<uint32_t>(GetRValue(cr)) << 16) | (static_cast<uint32_t>(GetGValue(cr)) << 8) | GetBValue(cr);
 }
-constexpr COLORREF PixelToColour(uint32_t pixel)
-{
-    return RGB(static_cast<uint8_t>((pixel >> 16) & 0xFF), static_cast<uint8_t>((pixel >> 8) & 0xFF),
-               static_cast<uint8_t>(pixel & 0xFF));
-}
 
 inline QColor ToQColor(COLORREF cr)
 {

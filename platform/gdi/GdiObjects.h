@@ -42,11 +42,6 @@ public:
     CBrush() = default;
     explicit CBrush(COLORREF cr) : m_crColour(cr) {}
 
-    bool CreateSolidBrush(COLORREF cr)
-    {
-        m_crColour = cr;
-        return true;
-    }
     COLORREF GetColour() const { return m_crColour; }
 
 private:

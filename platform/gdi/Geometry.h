@@ -9,7 +9,6 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <cstdint>
 
 namespace fw {
@@ -41,12 +40,10 @@ struct CRect {
     constexpr int32_t Height() const { return bottom - top; }
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
-    constexpr CPoint BottomRight() const { return {right, bottom}; }
     // No area: width or height 0 or less.
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
     // All four fields 0.
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    constexpr bool PtInRect(CPoint pt) const { return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom; }
     // Grows the rectangle by dx on the left and the right and by dy at the top and the bottom.
     constexpr void InflateRect(int32_t dx, int32_t dy)
     {
@@ -111,14 +108,6 @@ inline QPoint ToQPoint(CPoint pt)
 inline CPoint FromQPoint(const QPoint& pt)
 {
     return {pt.x(), pt.y()};
-}
-inline QSize ToQSize(CSize size)
-{
-    return QSize(size.cx, size.cy);
-}
-inline CSize FromQSize(const QSize& size)
-{
-    return {size.width(), size.height()};
 }
 
 } // namespace fw

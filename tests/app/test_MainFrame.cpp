@@ -50,7 +50,7 @@ protected:
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
         m_App.SetArguments({});
-        const document::S_LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
+        const document::LinkPaths paths{m_Fixture.SysRoot(), m_Fixture.DevDir().string()};
         m_App.SetTemplateClasses({[paths] { return std::make_unique<CKetrasPCDoc>(paths); },
                                   [] { return std::make_unique<CMainFrame>(); },
                                   [] { return std::make_unique<CKetrasPCView>(); }});
@@ -293,7 +293,7 @@ TEST_F(MainFrameTest, SpanCommandsAreGreyedUntilTheirRuleAllowsThemAndThenReachT
     EXPECT_NE(m_pDoc->m_Image.m_nSpanLow, 2800) << "the span of the image";
     EXPECT_NE(m_pDoc->m_Image.m_nSpanHigh, 3300);
     pReset->trigger();
-    EXPECT_NE(m_pDoc->m_Image.GetIsotherms(), S_IsothermBands{}) << "bands placed on the image";
+    EXPECT_NE(m_pDoc->m_Image.GetIsotherms(), model::IsothermBands{}) << "bands placed on the image";
 }
 
 TEST_F(MainFrameTest, HidingTheStatusBarGivesTheViewItsRoom)

@@ -1,4 +1,5 @@
 #include "app/CKetrasPCApp.h"
+#include "model/cIRKetra.h"
 #include "res/SettingsKeys.h"
 
 #include "tests/support/QtPath.h"
@@ -8,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -85,6 +88,56 @@ TEST_F(SettingsFixture, NoFileGivesTheDefaultsAndTheSaveWritesAllEighteen)
 
     m_App.SaveSettings();
     EXPECT_EQ(Stored(), kDefaults) << "no Language value either";
+}
+
+TEST_F(SettingsFixture, AFreshApplicationHoldsTheDefaultsBeforeAnyLoad)
+{
+    m_App.SaveSettings();
+    EXPECT_EQ(Stored(), kDefaults);
+}
+
+TEST(SettingsTable, EachStoredValueHasOneRowAndItsOwnMember)
+{
+    const auto rows = CKetrasPCApp::StoredSettings();
+    std::set<QString> keys;
+    for (const res::Setting& row : rows) {
+        SCOPED_TRACE(row.key.toString().toStdString());
+        EXPECT_TRUE(keys.insert(row.key.toString()).second) << "one row per name";
+        EXPECT_TRUE(kDefaults.contains(row.key.toString()));
+        for (const res::Setting& other : rows) {
+            if (&other != &row) {
+                EXPECT_NE(other.member, row.member) << "shares its member with " << other.key.toString().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(keys.size(), kDefaults.size());
+    EXPECT_FALSE(keys.contains(res::settings::kLanguage)) << "the language choice is kept apart";
+}
+
+// The image model starts with the values the settings start with; a document built from default
+// settings therefore leaves a fresh model as it is.
+TEST(SettingsTable, TheImageModelStartsWithTheSettingsDefaults)
+{
+    const cIRKetra model;
+    const struct Row {
+        const char* key;
+        int32_t nModel;
+    } rows[] = {
+        {"ColourMap", model.m_nPalette},        {"Units", model.m_nUnits},
+        {"MinSpan", model.m_nSpanLow},          {"MaxSpan", model.m_nSpanHigh},
+        {"Background", model.m_nReflectedTemp}, {"TempCorrection", model.m_nTempCorrection},
+        {"MaxAlarm", model.m_nMaxAlarm},        {"DiffAlarm", model.m_nDiffAlarm},
+        {"AlarmMode", model.m_nAlarmMode},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto table = CKetrasPCApp::StoredSettings();
+        const auto setting = std::find_if(table.begin(), table.end(),
+                                          [&](const res::Setting& s) { return s.key == QLatin1String(row.key); });
+        ASSERT_NE(setting, table.end());
+        EXPECT_EQ(setting->nDefault, row.nModel);
+        EXPECT_EQ(kDefaults.at(row.key), QString::number(row.nModel));
+    }
 }
 
 TEST_F(SettingsFixture, StoredValuesLoadAndAreWrittenBack)

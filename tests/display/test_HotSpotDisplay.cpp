@@ -14,7 +14,7 @@
 #include <vector>
 
 using test::Panes;
-using Line = cHotSpotDisplay::S_PanelLine;
+using Line = display::PanelLine;
 
 namespace {
 

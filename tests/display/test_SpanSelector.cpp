@@ -401,7 +401,7 @@ TEST(SpanSelector, LabelsSitBesideTheirHandlesOrAtThePaneEdges)
 {
     Panes panes(100, kHeight);
     const cSpanSelector& span = panes.Span();
-    using Place = cSpanSelector::S_LabelPlace;
+    using Place = display::LabelPlace;
     const fw::CRect line{4, 4, 104, 96}; // the pane rectangle: 4 right of and below the buffer's
     const uint32_t kLeft = fw::DT_LEFT;
     const uint32_t kRight = fw::DT_RIGHT;

@@ -2,7 +2,7 @@
 // units, the hover point, the modified flag and the commands it binds.
 #include "document/CKetrasPCDoc.h"
 #include "document/DisplayObjects.h"
-#include "document/S_LinkPaths.h"
+#include "document/LinkPaths.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CommandRouter.h"
 #include "platform/os/FileGroup.h"
@@ -25,7 +25,7 @@
 #include <thread>
 #include <unistd.h>
 
-using document::S_LinkPaths;
+using document::LinkPaths;
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST_F(DocumentTest, RefreshPutsTheMaxTempCursorOnTheHottestPixelAndParksTheCold
     GiveImage(doc, SceneFrame(scene));
     doc.RefreshFromImage();
 
-    const S_HotCold hotCold = doc.m_Image.GetHotCold();
+    const model::HotCold hotCold = doc.m_Image.GetHotCold();
     const S_CursorInfo& maxTemp = *doc.GetCursor(2);
     EXPECT_EQ(maxTemp.x, hotCold.nHotX);
     EXPECT_EQ(maxTemp.y, hotCold.nHotY);
@@ -351,7 +351,7 @@ TEST_F(DocumentTest, MarkersOfALoadedRecordMoveTheCursorsOnce)
         EXPECT_FLOAT_EQ(reference.temperature, doc.m_Image.TempAtStored(row.referenceX, row.referenceY));
 
         // Cold and Max Temp follow the image whatever the markers said.
-        const S_HotCold hotCold = doc.m_Image.GetHotCold();
+        const model::HotCold hotCold = doc.m_Image.GetHotCold();
         const S_CursorInfo& cold = *doc.GetCursor(1);
         EXPECT_EQ(cold.shown, row.coldShown);
         EXPECT_EQ(cold.x, row.coldShown ? hotCold.nColdX : 0);
@@ -563,18 +563,18 @@ TEST(LinkPaths, TheEnvironmentNamesTheSysfsRootAndTheDeviceFolder)
 {
     unsetenv("KETRA_SYSFS_ROOT");
     unsetenv("KETRA_DEV_DIR");
-    S_LinkPaths paths = S_LinkPaths::FromEnvironment();
+    LinkPaths paths = LinkPaths::FromEnvironment();
     EXPECT_EQ(paths.sysfsRoot, "/sys");
     EXPECT_EQ(paths.deviceFolder, "/dev");
 
     setenv("KETRA_SYSFS_ROOT", "/tmp/fixture/sys", 1);
     setenv("KETRA_DEV_DIR", "", 1);
-    paths = S_LinkPaths::FromEnvironment();
+    paths = LinkPaths::FromEnvironment();
     EXPECT_EQ(paths.sysfsRoot, "/tmp/fixture/sys");
     EXPECT_EQ(paths.deviceFolder, "/dev") << "an empty value is not set";
 
     setenv("KETRA_DEV_DIR", "/tmp/fixture/dev", 1);
-    EXPECT_EQ(S_LinkPaths::FromEnvironment().deviceFolder, "/tmp/fixture/dev");
+    EXPECT_EQ(LinkPaths::FromEnvironment().deviceFolder, "/tmp/fixture/dev");
     unsetenv("KETRA_SYSFS_ROOT");
     unsetenv("KETRA_DEV_DIR");
 }

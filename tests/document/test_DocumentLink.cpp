@@ -18,7 +18,7 @@
 #include <optional>
 #include <thread>
 
-using document::S_LinkPaths;
+using document::LinkPaths;
 
 using namespace std::chrono_literals;
 using sim::ImagerSimulator;
@@ -52,7 +52,7 @@ ThreadCounts MostLinkThreads()
 // The document, with its link threads counted while their procedures run.
 class CountingDoc : public CKetrasPCDoc {
 public:
-    explicit CountingDoc(const S_LinkPaths& paths) : CKetrasPCDoc(paths, 500ms) {}
+    explicit CountingDoc(const LinkPaths& paths) : CKetrasPCDoc(paths, 500ms) {}
 
 protected:
     std::thread StartLinkThread(void (*pThreadProc)(CKetrasPCDoc*)) override
@@ -101,7 +101,7 @@ protected:
         m_pDoc->AddView(&m_View);
     }
 
-    S_LinkPaths Paths() const { return {m_Fixture.SysRoot(), m_Fixture.DevDir().string()}; }
+    LinkPaths Paths() const { return {m_Fixture.SysRoot(), m_Fixture.DevDir().string()}; }
 
     // A new imager behind ttyACM0, as when the device is plugged in again.
     void ReplaceImager()
@@ -298,7 +298,7 @@ public:
 TEST_F(LinkTest, ClosingTheDocumentStopsTheLinkBeforeTheViewGoes)
 {
     m_pDoc->RemoveView(&m_View);
-    const S_LinkPaths paths = Paths();
+    const LinkPaths paths = Paths();
     fw::CSingleDocTemplate docTemplate(res::IDR_MAINFRAME, {[paths] { return std::make_unique<CountingDoc>(paths); },
                                                             [] { return std::make_unique<CMainFrame>(); },
                                                             [] { return std::make_unique<NotingView>(); }});
@@ -326,7 +326,7 @@ TEST_F(LinkTest, ClosingTheDocumentStopsTheLinkBeforeTheViewGoes)
 TEST_F(LinkTest, TheProgramConnectsAndDisconnectsThroughItsMainWindowsCommands)
 {
     m_pDoc->RemoveView(&m_View);
-    const S_LinkPaths paths = Paths();
+    const LinkPaths paths = Paths();
     m_App.app.SetArguments({});
     m_App.app.SetTemplateClasses({[paths] { return std::make_unique<CountingDoc>(paths); },
                                   [] { return std::make_unique<CMainFrame>(); },

@@ -69,7 +69,7 @@ TEST(LockOrder, ReaderWorkerAndGuiTakeTheirLocksInTheWrittenOrderAtOnce)
     while ((taken.load() < 5 || refused.load() < 5 || rounds < 50) && std::chrono::steady_clock::now() < deadline) {
         {
             const auto lock = model.LockImage(); // held across several uses, each of which locks again
-            const S_HotCold hotCold = model.GetHotCold();
+            const model::HotCold hotCold = model.GetHotCold();
             model.TempAt(hotCold.nHotX, hotCold.nHotY, 1.0f);
             int32_t nLow = 0;
             int32_t nHigh = 0;

@@ -49,11 +49,11 @@ void ExpectDefaults(const cIRKetra& m)
     EXPECT_EQ(m.m_nMaxAlarm, 3102);
     EXPECT_EQ(m.m_nDiffAlarm, 2832);
     EXPECT_EQ(m.m_nAlarmMode, 0);
-    EXPECT_EQ(m.GetIsotherms(), S_IsothermBands{});
+    EXPECT_EQ(m.GetIsotherms(), model::IsothermBands{});
     EXPECT_EQ(m.m_fRawPerKelvin, 10.0f);
     EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
                                "C");
-    const S_HotCold hc = m.GetHotCold();
+    const model::HotCold hc = m.GetHotCold();
     EXPECT_EQ(hc.nColdValue, 64000);
     EXPECT_EQ(hc.nHotValue, -64000);
     EXPECT_EQ(hc.nColdX + hc.nColdY + hc.nHotX + hc.nHotY, 0);
@@ -178,7 +178,7 @@ TEST(ImageModel, HotAndColdSearch)
         c.paint(frame);
         cIRKetra model;
         ASSERT_EQ(model.SetFrame(frame.data()), 1);
-        const S_HotCold hc = model.GetHotCold();
+        const model::HotCold hc = model.GetHotCold();
         EXPECT_EQ(hc.nHotX, c.hotX);
         EXPECT_EQ(hc.nHotY, c.hotY);
         EXPECT_EQ(hc.nColdX, c.coldX);
@@ -191,7 +191,7 @@ TEST(ImageModel, ColdSearchIgnoresValuesOf64000AndAbove)
     cIRKetra model;
     const Frame frame = UniformFrame(64000);
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    const S_HotCold hc = model.GetHotCold();
+    const model::HotCold hc = model.GetHotCold();
     EXPECT_EQ(hc.nColdX, 0);
     EXPECT_EQ(hc.nColdY, 0);
     EXPECT_EQ(hc.nColdValue, 64000);
@@ -229,17 +229,17 @@ TEST(ImageModel, AutomaticBandsOnlyWhenNoBoundIsSet)
     Frame frame = UniformFrame(3000);
     Put(frame, 0, 0, 3100);
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 
     // The operator's blue band with the red one unset: both stay.
     model.SetIsotherms({3010, 3040, 0, 0});
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3010, 3040, 0, 0}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3010, 3040, 0, 0}));
 
     // Bounds of 0 or less count as not set.
     model.SetIsotherms({-5, 0, -1, 0});
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 }
 
 TEST(ImageModel, FramesAreRefusedWhileTheImageIsHeld)

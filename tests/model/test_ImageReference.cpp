@@ -77,7 +77,7 @@ void Upsample(const std::vector<int32_t>& source, std::vector<int32_t>& destinat
 // The smoothed image and the hot and cold search, pixel by pixel.
 struct Smoothed {
     std::array<int32_t, kPixelCount> image{};
-    S_HotCold hotCold;
+    model::HotCold hotCold;
 };
 
 Smoothed Smooth(const std::vector<int32_t>& raw)
@@ -99,7 +99,7 @@ Smoothed Smooth(const std::vector<int32_t>& raw)
             result.image[static_cast<std::size_t>(y * 47 + x)] = value;
             if (x < 2 || x > last - 2 || y < 2 || y > last - 2)
                 continue;
-            S_HotCold& hc = result.hotCold;
+            model::HotCold& hc = result.hotCold;
             if (value < hc.nColdValue)
                 hc.nColdValue = value, hc.nColdX = x, hc.nColdY = y;
             if (value > hc.nHotValue)
@@ -114,7 +114,7 @@ struct RenderSettings {
     uint8_t palette;
     int32_t lo, hi;
     int32_t flags;
-    S_IsothermBands bands;
+    model::IsothermBands bands;
 };
 
 // The picture of an upsampled array: turned, scaled to indices, coloured and tinted pixel by pixel.
@@ -259,7 +259,7 @@ protected:
         raw = Widened(frame);
         const reference::Smoothed expected = reference::Smooth(raw);
         ASSERT_EQ(*model.GetSmoothed(), expected.image);
-        const S_HotCold hc = model.GetHotCold();
+        const model::HotCold hc = model.GetHotCold();
         EXPECT_EQ((std::array{hc.nColdValue, hc.nColdX, hc.nColdY, hc.nHotValue, hc.nHotX, hc.nHotY}),
                   (std::array{expected.hotCold.nColdValue, expected.hotCold.nColdX, expected.hotCold.nColdY,
                               expected.hotCold.nHotValue, expected.hotCold.nHotX, expected.hotCold.nHotY}));
@@ -305,7 +305,7 @@ protected:
     std::vector<uint8_t> keptDisplay;
 };
 
-constexpr S_IsothermBands kBandSets[] = {
+constexpr model::IsothermBands kBandSets[] = {
     {2990, 3060, 3100, 3180},    // apart, inside the working range
     {0, 0, 0, 0},                // unset: both hold the zero border
     {3000, 3200, 3100, 3300},    // overlapping

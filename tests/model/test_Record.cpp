@@ -177,7 +177,7 @@ TEST(Record, WrittenAndReadBackIsByteIdentical)
     EXPECT_EQ(copy.m_CaptureTime, source.m_CaptureTime);
     EXPECT_EQ(copy.m_SaveTime, source.m_SaveTime);
     EXPECT_EQ(copy.m_Flags.m_nValue, 0xC3);
-    EXPECT_EQ(copy.GetIsotherms(), (S_IsothermBands{-5, 3010, 3200, 3250}));
+    EXPECT_EQ(copy.GetIsotherms(), (model::IsothermBands{-5, 3010, 3200, 3250}));
     EXPECT_EQ(copy.GetSmoothed(), source.GetSmoothed());
     EXPECT_EQ(copy.GetHotCold().nHotX, source.GetHotCold().nHotX);
     EXPECT_EQ(Store(copy), record);
@@ -407,5 +407,5 @@ TEST(Record, LoadingResetsWhatTheRecordDoesNotCarryAndSetsBands)
     EXPECT_EQ(m.m_strUnitText, "\xC2\xB0"
                                "C");
     // No band in the record: the automatic ones.
-    EXPECT_EQ(m.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(m.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 }

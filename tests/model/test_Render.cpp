@@ -103,7 +103,7 @@ TEST_F(RenderTest, TheZeroBorderIsColouredLikeZero)
     std::vector<uint8_t> picture = model.Render(47, 47, 8, 3000, 3255, 0);
     EXPECT_EQ(PixelAt(picture, kBorder), (Bgr{0, 0, 0}));
     // Unset bands of 0 to 0 include the border when their flag is on.
-    ASSERT_EQ(model.GetIsotherms(), (S_IsothermBands{0, 0, 0, 0}));
+    ASSERT_EQ(model.GetIsotherms(), (model::IsothermBands{0, 0, 0, 0}));
     picture = model.Render(47, 47, 8, 3000, 3255, 1);
     EXPECT_EQ(PixelAt(picture, kBorder), (Bgr{153, 0, 0}));
     EXPECT_EQ(PixelAt(picture, kInside), (Bgr{255, 0, 128}));

@@ -110,14 +110,14 @@ TEST(Span, WithoutAnImageTheOutputsAreUntouched)
     EXPECT_EQ(lo, 123);
     EXPECT_EQ(hi, 456);
     model.SetAutoIsotherms(true);
-    EXPECT_EQ(model.GetIsotherms(), S_IsothermBands{});
+    EXPECT_EQ(model.GetIsotherms(), model::IsothermBands{});
 }
 
 TEST(Span, AutomaticBandsUseDoubleProductsOfTheFloatWidth)
 {
     struct Case {
         int32_t width;
-        S_IsothermBands offsets; // from lo
+        model::IsothermBands offsets; // from lo
     };
     // 0.7 x 90 and 0.7 x 170 lie just below 63 and 119 in double precision.
     const Case cases[] = {{100, {20, 25, 70, 75}}, {90, {18, 22, 62, 67}}, {170, {34, 42, 118, 127}}};
@@ -127,7 +127,7 @@ TEST(Span, AutomaticBandsUseDoubleProductsOfTheFloatWidth)
         Put(frame, 30, 30, static_cast<uint16_t>(3000 + c.width));
         cIRKetra model;
         ASSERT_EQ(model.SetFrame(frame.data()), 1);
-        const S_IsothermBands expected{
+        const model::IsothermBands expected{
             static_cast<int16_t>(3000 + c.offsets.nBlueLow), static_cast<int16_t>(3000 + c.offsets.nBlueHigh),
             static_cast<int16_t>(3000 + c.offsets.nRedLow), static_cast<int16_t>(3000 + c.offsets.nRedHigh)};
         EXPECT_EQ(model.GetIsotherms(), expected);
@@ -142,11 +142,11 @@ TEST(Span, ForceRecomputesBandsAndUnforcedKeepsASetBlueBand)
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
     model.SetIsotherms({3001, 3002, 3003, 3004});
     model.SetAutoIsotherms(false);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3001, 3002, 3003, 3004}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3001, 3002, 3003, 3004}));
     model.SetIsotherms({0, 0, 3003, 3004});
     model.SetAutoIsotherms(false); // only the blue band is tested
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
     model.SetIsotherms({3001, 3002, 3003, 3004});
     model.SetAutoIsotherms(true);
-    EXPECT_EQ(model.GetIsotherms(), (S_IsothermBands{3020, 3025, 3070, 3075}));
+    EXPECT_EQ(model.GetIsotherms(), (model::IsothermBands{3020, 3025, 3070, 3075}));
 }

@@ -26,7 +26,7 @@ TEST(SampleImage, TheDocumentOpensTheSampleAndFindsTheFeverSpot)
 
     CKetrasPCDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(strPicture));
-    const S_HotCold hotCold = doc.m_Image.GetHotCold();
+    const model::HotCold hotCold = doc.m_Image.GetHotCold();
     EXPECT_EQ(hotCold.nHotX, sample::kFeverX);
     EXPECT_EQ(hotCold.nHotY, sample::kFeverY);
     EXPECT_NEAR(doc.m_Image.TempAt(hotCold.nHotX, hotCold.nHotY, 1.0f), sample::kFeverCelsius, 0.05);

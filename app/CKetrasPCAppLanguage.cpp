@@ -18,7 +18,7 @@ bool CKetrasPCApp::LoadLanguageLibraryFor(int nLanguage)
 {
     m_nLanguage = nLanguage;
     m_bUseLanguageDll = true;
-    const std::optional<app::S_LanguageInfo> info = app::LanguageLibraryOf(m_nLanguage);
+    const std::optional<app::LanguageInfo> info = app::LanguageLibraryOf(m_nLanguage);
     if (!info) {
         m_bUseLanguageDll = false;
         return true;

@@ -7,12 +7,12 @@
 
 namespace document {
 
-struct S_LinkPaths {
+struct LinkPaths {
     std::filesystem::path sysfsRoot = "/sys";
     std::string deviceFolder = "/dev";
 
     // The defaults, each replaced by KETRA_SYSFS_ROOT or KETRA_DEV_DIR when that is set and not empty.
-    static S_LinkPaths FromEnvironment();
+    static LinkPaths FromEnvironment();
 };
 
 } // namespace document

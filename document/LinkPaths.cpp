@@ -1,12 +1,12 @@
-#include "document/S_LinkPaths.h"
+#include "document/LinkPaths.h"
 
 #include <cstdlib>
 
 namespace document {
 
-S_LinkPaths S_LinkPaths::FromEnvironment()
+LinkPaths LinkPaths::FromEnvironment()
 {
-    S_LinkPaths paths;
+    LinkPaths paths;
     if (const char* root = std::getenv("KETRA_SYSFS_ROOT"); root != nullptr && *root != '\0')
         paths.sysfsRoot = root;
     if (const char* dev = std::getenv("KETRA_DEV_DIR"); dev != nullptr && *dev != '\0')
