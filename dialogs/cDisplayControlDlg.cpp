@@ -222,7 +222,6 @@ void cDisplayControlDlg::OnSelchangePalette()
     const int nSel = m_cbPalette.GetCurSel();
     if (!HasModel() || nSel < 0 || nSel >= kPaletteCount)
         return;
-    m_pImage->m_nPalette = static_cast<uint8_t>(nSel);
     m_pDoc->SetColourMap(nSel);
     if (AppServices* pApp = GetAppServices())
         pApp->m_nColourMap = nSel;
@@ -250,7 +249,7 @@ void cDisplayControlDlg::OnMaxTempAlarmMode()
     if (m_edDiffAlarm != nullptr)
         m_edDiffAlarm->setEnabled(false);
     m_pDoc->ShowReferenceCursor(m_bSavedReferenceCursor != 0);
-    m_pImage->m_nAlarmMode = 0;
+    m_pImage->SetAlarmMode(0);
     m_pDoc->RefreshDisplays();
     if (AppServices* pApp = GetAppServices())
         pApp->m_nAlarmMode = 0;
@@ -264,7 +263,7 @@ void cDisplayControlDlg::OnDiffAlarmMode()
         m_edMaxAlarm->setEnabled(false);
     if (m_edDiffAlarm != nullptr)
         m_edDiffAlarm->setEnabled(true);
-    m_pImage->m_nAlarmMode = 1;
+    m_pImage->SetAlarmMode(1);
     // The difference alarm measures against the Reference cursor; the maximum mode gives its state back.
     m_bSavedReferenceCursor = m_pDoc->m_bReferenceCursor ? 1 : 0;
     m_pDoc->ShowReferenceCursor(true);

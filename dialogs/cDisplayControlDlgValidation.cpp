@@ -285,7 +285,7 @@ void cDisplayControlDlg::ValidateAmbient(float v)
     if (nRaw == image.m_nReflectedTemp)
         return;
     m_pDoc->SetModifiedFlag(true);
-    image.m_nReflectedTemp = nRaw;
+    image.SetReflectedTemp(nRaw);
     if (AppServices* pApp = GetAppServices())
         pApp->m_nBackground = nRaw;
     UpdateData(true);
@@ -327,7 +327,7 @@ void cDisplayControlDlg::ValidateMaxAlarm(float v)
         RefreshFields();
         return;
     }
-    m_pImage->m_nMaxAlarm = static_cast<uint16_t>(nRaw);
+    m_pImage->SetMaxAlarm(static_cast<uint16_t>(nRaw));
     if (AppServices* pApp = GetAppServices())
         pApp->m_nMaxAlarm = nRaw;
     RefreshFields();
@@ -347,7 +347,7 @@ void cDisplayControlDlg::ValidateDiffAlarm(float v)
         RefreshFields();
         return;
     }
-    m_pImage->m_nDiffAlarm = static_cast<uint16_t>(nRaw);
+    m_pImage->SetDiffAlarm(static_cast<uint16_t>(nRaw));
     if (AppServices* pApp = GetAppServices())
         pApp->m_nDiffAlarm = nRaw;
     RefreshFields();
@@ -376,7 +376,7 @@ void cDisplayControlDlg::ValidateTempCorrection(float v)
         ShowCorrectionRangeError();
         return;
     }
-    m_pImage->m_nTempCorrection = static_cast<uint16_t>(nRaw);
+    m_pImage->SetTempCorrection(static_cast<uint16_t>(nRaw));
     if (AppServices* pApp = GetAppServices())
         pApp->m_nTempCorrection = nRaw;
     RefreshFields();
@@ -400,7 +400,7 @@ void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
     GotoDlgCtrl(GetDlgItem(IDC_AMBIENT));
     const auto nNew = static_cast<uint16_t>(image.m_nReflectedTemp - 10 * nm.iDelta);
     if (nNew >= 2532 && nNew <= 4732) {
-        image.m_nReflectedTemp = nNew;
+        image.SetReflectedTemp(nNew);
         if (AppServices* pApp = GetAppServices())
             pApp->m_nBackground = nNew;
     } else {
@@ -426,7 +426,7 @@ void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
     GotoDlgCtrl(GetDlgItem(IDC_TEMP_CORRECTION));
     const auto nNew = static_cast<uint16_t>(image.m_nTempCorrection - 10 * nm.iDelta);
     if (nNew >= 2632 && nNew <= 2832) {
-        image.m_nTempCorrection = nNew;
+        image.SetTempCorrection(nNew);
         if (AppServices* pApp = GetAppServices())
             pApp->m_nTempCorrection = nNew;
     } else {
