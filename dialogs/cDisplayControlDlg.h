@@ -114,6 +114,8 @@ private:
     // A range message with the exclamation icon; no field validates while it is open, nor while the
     // focus goes back to nFocusID (0: nowhere).
     void ShowRangeMessage(uint32_t nID, int nFocusID = 0);
+    // A refused span end: the message, the focus back to its field, and the span as it was.
+    void RefuseSpanEnd(uint32_t nMessageID, int nFieldID);
 
     // What the program last wrote into each numeric field: leaving a field whose text is still
     // that converts nothing again.

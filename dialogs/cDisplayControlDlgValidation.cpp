@@ -64,8 +64,28 @@ float TypedValue(const QString& text)
     return static_cast<float>(d);
 }
 
+// The accepted values. Raw values are tenths of a kelvin; both ends belong to the range.
+struct RawRange {
+    int32_t nLow;
+    int32_t nHigh;
+    bool Holds(int32_t nRaw) const { return nRaw >= nLow && nRaw <= nHigh; }
+};
+constexpr RawRange kAmbientRange{2532, 4732};    // -20.0 to 200.0 °C, as the spin steps it
+constexpr RawRange kCorrectionRange{2632, 2832}; // -10.0 K to +10.0 K
+constexpr RawRange kThresholdRange{2732, 3732};  // 0.0 to 100.0 °C; the difference threshold 0 to 100 K
+// A typed span end and a typed ambient temperature are tested in degrees Celsius.
+constexpr float kSpanLowestCelsius = -273.0f;
+constexpr float kSpanHighestCelsius = 1000.0f;
+constexpr float kAmbientLowestCelsius = -20.0f;
+constexpr float kAmbientHighestCelsius = 200.0f;
 // Raw 2732 is no correction.
 constexpr int32_t kNoCorrection = 2732;
+
+// Written so that NaN is in no range.
+bool InRange(float c, float fLowest, float fHighest)
+{
+    return c >= fLowest && c <= fHighest;
+}
 
 uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_t nKelvin, uint32_t nOther)
 {
@@ -212,20 +232,14 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    // Written so that NaN fails it.
     uint32_t nRefusal = 0;
-    if (!(c >= -273.0f && c <= 1000.0f)) {
+    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
         nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    } else {
-        const float other = SpanEndCelsius(image, image.m_nSpanLow);
-        if (!(other < c))
-            nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
-    }
+    else if (!(SpanEndCelsius(image, image.m_nSpanLow) < c))
+        nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
     if (nRefusal != 0) {
         reentry.Leave();
-        ShowRangeMessage(nRefusal, IDC_MAX_SPAN);
-        // The redraw timer then writes the span back into both fields.
-        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        RefuseSpanEnd(nRefusal, IDC_MAX_SPAN);
         return;
     }
     m_pDoc->SetSpanMaxTemp(image.m_nSpanLow, SpanEndRaw(image, c));
@@ -240,21 +254,24 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
     uint32_t nRefusal = 0;
-    if (!(c >= -273.0f && c <= 1000.0f)) {
+    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
         nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    } else {
-        const float other = SpanEndCelsius(image, image.m_nSpanHigh);
-        if (!(c < other))
-            nRefusal = IDS_MIN_SPAN_BELOW_MAX;
-    }
+    else if (!(c < SpanEndCelsius(image, image.m_nSpanHigh)))
+        nRefusal = IDS_MIN_SPAN_BELOW_MAX;
     if (nRefusal != 0) {
         reentry.Leave();
-        ShowRangeMessage(nRefusal, IDC_MIN_SPAN);
-        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        RefuseSpanEnd(nRefusal, IDC_MIN_SPAN);
         return;
     }
     m_pDoc->SetSpanMinTemp(SpanEndRaw(image, c), image.m_nSpanHigh);
     m_pDoc->ReapplySpan();
+}
+
+void cDisplayControlDlg::RefuseSpanEnd(uint32_t nMessageID, int nFieldID)
+{
+    ShowRangeMessage(nMessageID, nFieldID);
+    // The redraw timer then writes the span back into both fields.
+    m_pDoc->SetSpan(m_pImage->m_nSpanLow, m_pImage->m_nSpanHigh);
 }
 
 // Ambient temperature
@@ -276,7 +293,7 @@ void cDisplayControlDlg::ValidateAmbient(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    if (!(c >= -20.0f && c <= 200.0f)) {
+    if (!InRange(c, kAmbientLowestCelsius, kAmbientHighestCelsius)) {
         // The refused text stays, so leaving the field again says it again.
         ShowAmbientRangeError();
         return;
@@ -322,7 +339,7 @@ void cDisplayControlDlg::ValidateMaxAlarm(float v)
         return;
     // Tested at full width, so a value far outside is refused, however far.
     const int32_t nRaw = m_pImage->DisplayToRaw(v);
-    if (nRaw < 2732 || nRaw > 3732) {
+    if (!kThresholdRange.Holds(nRaw)) {
         ShowAlarmRangeError();
         RefreshFields();
         return;
@@ -342,7 +359,7 @@ void cDisplayControlDlg::ValidateDiffAlarm(float v)
         return;
     // A difference of 0 to 100 K, typed in the display unit.
     const int32_t nRaw = m_pImage->DisplayToDiffThresholdRaw(v);
-    if (nRaw < 2732 || nRaw > 3732) {
+    if (!kThresholdRange.Holds(nRaw)) {
         ShowDiffAlarmRangeError();
         RefreshFields();
         return;
@@ -372,7 +389,7 @@ void cDisplayControlDlg::ValidateTempCorrection(float v)
     if (!reentry.Entered() || m_pImage == nullptr)
         return;
     const int32_t nRaw = m_pImage->DisplayToRaw(v);
-    if (nRaw < 2632 || nRaw > 2832) {
+    if (!kCorrectionRange.Holds(nRaw)) {
         ShowCorrectionRangeError();
         return;
     }
@@ -399,7 +416,7 @@ void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
     cIRKetra& image = *m_pImage;
     GotoDlgCtrl(GetDlgItem(IDC_AMBIENT));
     const auto nNew = static_cast<uint16_t>(image.m_nReflectedTemp - 10 * nm.iDelta);
-    if (nNew >= 2532 && nNew <= 4732) {
+    if (kAmbientRange.Holds(nNew)) {
         image.SetReflectedTemp(nNew);
         if (AppServices* pApp = GetAppServices())
             pApp->m_nBackground = nNew;
@@ -425,7 +442,7 @@ void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
     cIRKetra& image = *m_pImage;
     GotoDlgCtrl(GetDlgItem(IDC_TEMP_CORRECTION));
     const auto nNew = static_cast<uint16_t>(image.m_nTempCorrection - 10 * nm.iDelta);
-    if (nNew >= 2632 && nNew <= 2832) {
+    if (kCorrectionRange.Holds(nNew)) {
         image.SetTempCorrection(nNew);
         if (AppServices* pApp = GetAppServices())
             pApp->m_nTempCorrection = nNew;
