@@ -103,9 +103,6 @@ void cDisplayControlDlg::DoDataExchange(CDataExchange& dx)
     DDX_Control(dx, IDC_DIFF_ALARM, m_edDiffAlarm);
     DDX_Text(dx, IDC_TEMP_CORRECTION, m_strTempCorrection);
     DDX_Control(dx, IDC_TEMP_CORRECTION, m_edTempCorrection);
-    if (!dx.m_bSaveAndValidate)
-        for (int i = 0; i < kFieldCount; ++i)
-            NoteWritten(static_cast<Field>(i), this->*kFields[static_cast<std::size_t>(i)].pKept);
 }
 
 bool cDisplayControlDlg::OnInitDialog()
@@ -167,6 +164,11 @@ bool cDisplayControlDlg::HasValidImage() const
     return HasModel() && m_pImage->IsValid();
 }
 
+std::string cDisplayControlDlg::UnitText() const
+{
+    return m_pImage != nullptr ? m_pImage->m_strUnitText : std::string();
+}
+
 QString cDisplayControlDlg::TempText(float fValue) const
 {
     if (!std::isfinite(fValue))
@@ -203,6 +205,8 @@ void cDisplayControlDlg::RefreshFields()
     // Any unit but °C and °F (kelvin) leaves the list without a selection.
     m_cbUnits.SetCurSel(image.m_nUnits == 0 ? 0 : image.m_nUnits == 1 ? 1 : 2);
     UpdateData(false);
+    for (int i = 0; i < kFieldCount; ++i)
+        NoteWritten(static_cast<Field>(i), this->*kFields[static_cast<std::size_t>(i)].pKept);
 }
 
 void cDisplayControlDlg::RefreshSpanFields()

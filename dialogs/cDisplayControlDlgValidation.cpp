@@ -12,9 +12,13 @@
 #include "res/StringIds.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 using namespace fw;
 using namespace res;
@@ -52,11 +56,22 @@ private:
     bool m_bEntered;
 };
 
-// A typed text as a number: leading blanks, then the longest number there is ("37.5 °C" is 37.5);
-// 0 without one. Values beyond the float range become infinite rather than undefined.
-float TypedValue(const QString& text)
+// A typed text as a number: a number, then nothing but blanks and the unit text the program writes
+// after it ("37.5 °C"). Anything else is NaN, which every field refuses as out of range. Values
+// beyond the float range become infinite rather than undefined.
+float TypedValue(const QString& text, std::string_view strUnit)
 {
-    const double d = ParseDouble(text);
+    const std::string typed = text.toStdString();
+    size_t nUsed = 0;
+    const double d = ParseDouble(typed, nUsed);
+    std::string_view rest = std::string_view(typed).substr(nUsed);
+    auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && isBlank(rest.back()))
+        rest.remove_suffix(1);
+    if (nUsed == 0 || !(rest.empty() || rest == strUnit))
+        return std::numeric_limits<float>::quiet_NaN();
     if (d > FLT_MAX)
         return std::numeric_limits<float>::infinity();
     if (d < -FLT_MAX)
@@ -97,20 +112,43 @@ uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_
     }
 }
 
-// A span end in the display unit, as Celsius.
-float SpanEndCelsius(const cIRKetra& image, uint16_t nRaw)
-{
-    return image.DisplayToCelsius(image.RawToDisplayTemp(nRaw, 2.0f, true));
-}
-
-// A typed span end in Celsius as the raw value the span keeps: the field shows the span with the
-// correction added, the span itself is kept without it.
+// A typed span end in Celsius as an object temperature in raw units: the field shows the span with
+// the correction added, the span itself is kept without it.
 int32_t SpanEndRaw(const cIRKetra& image, float c)
 {
     int32_t nRaw = CelsiusToRaw(c);
     if (image.m_nTempCorrection != 0)
         nRaw -= image.m_nTempCorrection - kNoCorrection;
     return nRaw;
+}
+
+// A typed span end, v in the display unit and c in Celsius, as the raw value the span would keep;
+// none when the model cannot hold it: the value it would show then misses the typed one by more
+// than a step (one raw step, or more where the shown values of the raw values beside it lie further
+// apart).
+std::optional<uint16_t> KeptSpanEnd(const CKetrasPCDoc& doc, const cIRKetra& image, float v, float c)
+{
+    const int32_t nRaw = doc.NearestApparentRaw(SpanEndRaw(image, c));
+    // Raw 0 is no temperature: it shows as 0.0 in every unit.
+    if (nRaw < 1 || nRaw > UINT16_MAX)
+        return std::nullopt;
+    auto shown = [&image](int32_t n) {
+        return static_cast<double>(image.RawToDisplayTemp(static_cast<uint16_t>(n), 2.0f, true));
+    };
+    const double dShown = shown(nRaw);
+    double dBeside = std::numeric_limits<double>::infinity();
+    for (int32_t n : {nRaw - 1, nRaw + 1}) {
+        const double dApart = n >= 1 && n <= UINT16_MAX ? std::fabs(shown(n) - dShown) : NAN;
+        if (std::isfinite(dApart))
+            dBeside = std::min(dBeside, dApart);
+    }
+    double dStep = image.DiffThresholdToDisplay(kNoCorrection + 1);
+    if (std::isfinite(dBeside))
+        dStep = std::max(dStep, dBeside);
+    // Written so that NaN fails it.
+    if (!(std::fabs(dShown - static_cast<double>(v)) <= dStep))
+        return std::nullopt;
+    return static_cast<uint16_t>(nRaw);
 }
 
 } // namespace
@@ -142,7 +180,7 @@ void cDisplayControlDlg::KillFocus(Field field)
         RestoreField(field);
         return;
     }
-    (this->*info.pValidate)(TypedValue(kept));
+    (this->*info.pValidate)(TypedValue(kept, UnitText()));
 }
 
 void cDisplayControlDlg::Change(Field field)
@@ -151,7 +189,7 @@ void cDisplayControlDlg::Change(Field field)
     QString& kept = this->*info.pKept;
     const QString text = GetDlgItemText(info.nID);
     if (text == kept && (!info.bNeedsImage || HasValidImage()))
-        (this->*info.pValidate)(TypedValue(kept));
+        (this->*info.pValidate)(TypedValue(kept, UnitText()));
     kept = text;
 }
 
@@ -232,11 +270,13 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    uint32_t nRefusal = 0;
-    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
-        nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    else if (!(SpanEndCelsius(image, image.m_nSpanLow) < c))
-        nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
+    std::optional<uint16_t> nKept;
+    if (InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
+        nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    // The order as the span will hold it: two texts that become one raw value are equal.
+    const uint32_t nRefusal = !nKept                         ? IDS_TEMP_OUT_OF_RANGE
+                              : !(image.m_nSpanLow < *nKept) ? IDS_MAX_SPAN_ABOVE_MIN
+                                                             : 0;
     if (nRefusal != 0) {
         reentry.Leave();
         RefuseSpanEnd(nRefusal, IDC_MAX_SPAN);
@@ -253,11 +293,12 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    uint32_t nRefusal = 0;
-    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
-        nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    else if (!(c < SpanEndCelsius(image, image.m_nSpanHigh)))
-        nRefusal = IDS_MIN_SPAN_BELOW_MAX;
+    std::optional<uint16_t> nKept;
+    if (InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
+        nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    const uint32_t nRefusal = !nKept                          ? IDS_TEMP_OUT_OF_RANGE
+                              : !(*nKept < image.m_nSpanHigh) ? IDS_MIN_SPAN_BELOW_MAX
+                                                              : 0;
     if (nRefusal != 0) {
         reentry.Leave();
         RefuseSpanEnd(nRefusal, IDC_MIN_SPAN);
@@ -424,7 +465,9 @@ void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
         ShowAmbientRangeError();
     }
     m_strAmbient = TempText(image.RawToDisplayTemp(image.m_nReflectedTemp, 2.0f, false));
+    // The other fields get their kept copies back; a refused correction stays to be checked again.
     UpdateData(false);
+    NoteWritten(kAmbient, m_strAmbient);
     m_pDoc->RefreshDisplays();
     m_pDoc->UpdateViewsQuiet();
     m_pDoc->SetModifiedFlag(true);
@@ -450,7 +493,9 @@ void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
         ShowCorrectionRangeError();
     }
     m_strTempCorrection = TempText(image.RawToDisplayTemp(image.m_nTempCorrection, 1.0f, false));
+    // A refused ambient temperature stays to be checked again.
     UpdateData(false);
+    NoteWritten(kTempCorrection, m_strTempCorrection);
     m_pDoc->RefreshDisplays();
     m_pDoc->UpdateViewsQuiet();
     m_pDoc->SetModifiedFlag(true);
