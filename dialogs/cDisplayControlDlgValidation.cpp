@@ -123,11 +123,13 @@ int32_t SpanEndRaw(const cIRKetra& image, float c)
 }
 
 // A typed span end, v in the display unit and c in Celsius, as the raw value the span would keep;
-// none when the model cannot hold it: the value it would show then misses the typed one by more
-// than a step (one raw step, or more where the shown values of the raw values beside it lie further
-// apart).
+// none when it lies outside -273.0 to 1000.0 °C or the model cannot hold it: the value it would show
+// then misses the typed one by more than a step (one raw step, or more where the shown values of the
+// raw values beside it lie further apart).
 std::optional<uint16_t> KeptSpanEnd(const CKetrasPCDoc& doc, const cIRKetra& image, float v, float c)
 {
+    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
+        return std::nullopt;
     const int32_t nRaw = doc.NearestApparentRaw(SpanEndRaw(image, c));
     // Raw 0 is no temperature: it shows as 0.0 in every unit.
     if (nRaw < 1 || nRaw > UINT16_MAX)
@@ -270,9 +272,7 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    std::optional<uint16_t> nKept;
-    if (InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
-        nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    const std::optional<uint16_t> nKept = KeptSpanEnd(*m_pDoc, image, v, c);
     // The order as the span will hold it: two texts that become one raw value are equal.
     const uint32_t nRefusal = !nKept                         ? IDS_TEMP_OUT_OF_RANGE
                               : !(image.m_nSpanLow < *nKept) ? IDS_MAX_SPAN_ABOVE_MIN
@@ -293,9 +293,7 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    std::optional<uint16_t> nKept;
-    if (InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
-        nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    const std::optional<uint16_t> nKept = KeptSpanEnd(*m_pDoc, image, v, c);
     const uint32_t nRefusal = !nKept                          ? IDS_TEMP_OUT_OF_RANGE
                               : !(*nKept < image.m_nSpanHigh) ? IDS_MIN_SPAN_BELOW_MAX
                                                               : 0;
