@@ -102,9 +102,6 @@ void cDisplayControlDlg::DoDataExchange(CDataExchange& dx)
     DDX_Control(dx, IDC_DIFF_ALARM, m_edDiffAlarm);
     DDX_Text(dx, IDC_TEMP_CORRECTION, m_strTempCorrection);
     DDX_Control(dx, IDC_TEMP_CORRECTION, m_edTempCorrection);
-    if (!dx.m_bSaveAndValidate)
-        for (int i = 0; i < kFieldCount; ++i)
-            NoteWritten(static_cast<Field>(i), this->*kFields[static_cast<std::size_t>(i)].pKept);
 }
 
 bool cDisplayControlDlg::OnInitDialog()
@@ -164,6 +161,11 @@ bool cDisplayControlDlg::HasValidImage() const
     return HasModel() && m_pImage->IsValid();
 }
 
+std::string cDisplayControlDlg::UnitText() const
+{
+    return m_pImage != nullptr ? m_pImage->m_strUnitText : std::string();
+}
+
 QString cDisplayControlDlg::TempText(float fValue) const
 {
     if (!std::isfinite(fValue))
@@ -200,6 +202,8 @@ void cDisplayControlDlg::RefreshFields()
     // Any unit but °C and °F (kelvin) leaves the list without a selection.
     m_cbUnits.SetCurSel(image.m_nUnits == 0 ? 0 : image.m_nUnits == 1 ? 1 : 2);
     UpdateData(false);
+    for (int i = 0; i < kFieldCount; ++i)
+        NoteWritten(static_cast<Field>(i), this->*kFields[static_cast<std::size_t>(i)].pKept);
 }
 
 void cDisplayControlDlg::RefreshSpanFields()
@@ -219,7 +223,6 @@ void cDisplayControlDlg::OnSelchangePalette()
     const int nSel = m_cbPalette.GetCurSel();
     if (!HasModel() || nSel < 0 || nSel >= kPaletteCount)
         return;
-    m_pImage->m_nPalette = static_cast<uint8_t>(nSel);
     m_pDoc->SetColourMap(nSel);
     GetAppServices()->m_nColourMap = nSel;
 }
@@ -245,7 +248,7 @@ void cDisplayControlDlg::OnMaxTempAlarmMode()
     if (m_edDiffAlarm != nullptr)
         m_edDiffAlarm->setEnabled(false);
     m_pDoc->ShowReferenceCursor(m_bSavedReferenceCursor != 0);
-    m_pImage->m_nAlarmMode = 0;
+    m_pImage->SetAlarmMode(0);
     m_pDoc->RefreshDisplays();
     GetAppServices()->m_nAlarmMode = 0;
 }
@@ -258,7 +261,7 @@ void cDisplayControlDlg::OnDiffAlarmMode()
         m_edMaxAlarm->setEnabled(false);
     if (m_edDiffAlarm != nullptr)
         m_edDiffAlarm->setEnabled(true);
-    m_pImage->m_nAlarmMode = 1;
+    m_pImage->SetAlarmMode(1);
     // The difference alarm measures against the Reference cursor; the maximum mode gives its state back.
     m_bSavedReferenceCursor = m_pDoc->m_bReferenceCursor ? 1 : 0;
     m_pDoc->ShowReferenceCursor(true);

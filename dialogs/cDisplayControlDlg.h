@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CKetrasPCDoc;
 class QLineEdit;
@@ -105,7 +106,10 @@ private:
     bool HasModel() const { return m_pDoc != nullptr && m_pImage != nullptr; }
     bool HasValidImage() const;
     QString TempText(float fValue) const;
-    // The text of the field as the program wrote it last.
+    // What the fields write after their numbers; empty without a model.
+    std::string UnitText() const;
+    // The text of the field as the program wrote it last from the model (a kept copy written back
+    // unchanged is not such a text).
     void NoteWritten(Field field, const QString& text) { m_aWritten[field] = text; }
     void KillFocus(Field field);
     void Change(Field field);
@@ -114,6 +118,8 @@ private:
     // A range message with the exclamation icon; no field validates while it is open, nor while the
     // focus goes back to nFocusID (0: nowhere).
     void ShowRangeMessage(uint32_t nID, int nFocusID = 0);
+    // A refused span end: the message, the focus back to its field, and the span as it was.
+    void RefuseSpanEnd(uint32_t nMessageID, int nFieldID);
 
     // What the program last wrote into each numeric field: leaving a field whose text is still
     // that converts nothing again.

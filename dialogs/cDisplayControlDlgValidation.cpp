@@ -12,9 +12,13 @@
 #include "res/StringIds.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 using namespace fw;
 using namespace res;
@@ -52,11 +56,22 @@ private:
     bool m_bEntered;
 };
 
-// A typed text as a number: leading blanks, then the longest number there is ("37.5 °C" is 37.5);
-// 0 without one. Values beyond the float range become infinite rather than undefined.
-float TypedValue(const QString& text)
+// A typed text as a number: a number, then nothing but blanks and the unit text the program writes
+// after it ("37.5 °C"). Anything else is NaN, which every field refuses as out of range. Values
+// beyond the float range become infinite rather than undefined.
+float TypedValue(const QString& text, std::string_view strUnit)
 {
-    const double d = ParseDouble(text);
+    const std::string typed = text.toStdString();
+    size_t nUsed = 0;
+    const double d = ParseDouble(typed, nUsed);
+    std::string_view rest = std::string_view(typed).substr(nUsed);
+    auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && isBlank(rest.back()))
+        rest.remove_suffix(1);
+    if (nUsed == 0 || !(rest.empty() || rest == strUnit))
+        return std::numeric_limits<float>::quiet_NaN();
     if (d > FLT_MAX)
         return std::numeric_limits<float>::infinity();
     if (d < -FLT_MAX)
@@ -64,8 +79,28 @@ float TypedValue(const QString& text)
     return static_cast<float>(d);
 }
 
+// The accepted values. Raw values are tenths of a kelvin; both ends belong to the range.
+struct RawRange {
+    int32_t nLow;
+    int32_t nHigh;
+    bool Holds(int32_t nRaw) const { return nRaw >= nLow && nRaw <= nHigh; }
+};
+constexpr RawRange kAmbientRange{2532, 4732};    // -20.0 to 200.0 °C, as the spin steps it
+constexpr RawRange kCorrectionRange{2632, 2832}; // -10.0 K to +10.0 K
+constexpr RawRange kThresholdRange{2732, 3732};  // 0.0 to 100.0 °C; the difference threshold 0 to 100 K
+// A typed span end and a typed ambient temperature are tested in degrees Celsius.
+constexpr float kSpanLowestCelsius = -273.0f;
+constexpr float kSpanHighestCelsius = 1000.0f;
+constexpr float kAmbientLowestCelsius = -20.0f;
+constexpr float kAmbientHighestCelsius = 200.0f;
 // Raw 2732 is no correction.
 constexpr int32_t kNoCorrection = 2732;
+
+// Written so that NaN is in no range.
+bool InRange(float c, float fLowest, float fHighest)
+{
+    return c >= fLowest && c <= fHighest;
+}
 
 uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_t nKelvin, uint32_t nOther)
 {
@@ -77,20 +112,45 @@ uint32_t ByUnit(uint8_t nUnits, uint32_t nCelsius, uint32_t nFahrenheit, uint32_
     }
 }
 
-// A span end in the display unit, as Celsius.
-float SpanEndCelsius(const cIRKetra& image, uint16_t nRaw)
-{
-    return image.DisplayToCelsius(image.RawToDisplayTemp(nRaw, 2.0f, true));
-}
-
-// A typed span end in Celsius as the raw value the span keeps: the field shows the span with the
-// correction added, the span itself is kept without it.
+// A typed span end in Celsius as an object temperature in raw units: the field shows the span with
+// the correction added, the span itself is kept without it.
 int32_t SpanEndRaw(const cIRKetra& image, float c)
 {
     int32_t nRaw = CelsiusToRaw(c);
     if (image.m_nTempCorrection != 0)
         nRaw -= image.m_nTempCorrection - kNoCorrection;
     return nRaw;
+}
+
+// A typed span end, v in the display unit and c in Celsius, as the raw value the span would keep;
+// none when it lies outside -273.0 to 1000.0 °C or the model cannot hold it: the value it would show
+// then misses the typed one by more than a step (one raw step, or more where the shown values of the
+// raw values beside it lie further apart).
+std::optional<uint16_t> KeptSpanEnd(const CKetrasPCDoc& doc, const cIRKetra& image, float v, float c)
+{
+    if (!InRange(c, kSpanLowestCelsius, kSpanHighestCelsius))
+        return std::nullopt;
+    const int32_t nRaw = doc.NearestApparentRaw(SpanEndRaw(image, c));
+    // Raw 0 is no temperature: it shows as 0.0 in every unit.
+    if (nRaw < 1 || nRaw > UINT16_MAX)
+        return std::nullopt;
+    auto shown = [&image](int32_t n) {
+        return static_cast<double>(image.RawToDisplayTemp(static_cast<uint16_t>(n), 2.0f, true));
+    };
+    const double dShown = shown(nRaw);
+    double dBeside = std::numeric_limits<double>::infinity();
+    for (int32_t n : {nRaw - 1, nRaw + 1}) {
+        const double dApart = n >= 1 && n <= UINT16_MAX ? std::fabs(shown(n) - dShown) : NAN;
+        if (std::isfinite(dApart))
+            dBeside = std::min(dBeside, dApart);
+    }
+    double dStep = image.DiffThresholdToDisplay(kNoCorrection + 1);
+    if (std::isfinite(dBeside))
+        dStep = std::max(dStep, dBeside);
+    // Written so that NaN fails it.
+    if (!(std::fabs(dShown - static_cast<double>(v)) <= dStep))
+        return std::nullopt;
+    return static_cast<uint16_t>(nRaw);
 }
 
 } // namespace
@@ -121,7 +181,7 @@ void cDisplayControlDlg::KillFocus(Field field)
         RestoreField(field);
         return;
     }
-    (this->*info.pValidate)(TypedValue(kept));
+    (this->*info.pValidate)(TypedValue(kept, UnitText()));
 }
 
 void cDisplayControlDlg::Change(Field field)
@@ -130,7 +190,7 @@ void cDisplayControlDlg::Change(Field field)
     QString& kept = this->*info.pKept;
     const QString text = GetDlgItemText(info.nID);
     if (text == kept && (!info.bNeedsImage || HasValidImage()))
-        (this->*info.pValidate)(TypedValue(kept));
+        (this->*info.pValidate)(TypedValue(kept, UnitText()));
     kept = text;
 }
 
@@ -211,20 +271,14 @@ void cDisplayControlDlg::ValidateMaxSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    // Written so that NaN fails it.
-    uint32_t nRefusal = 0;
-    if (!(c >= -273.0f && c <= 1000.0f)) {
-        nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    } else {
-        const float other = SpanEndCelsius(image, image.m_nSpanLow);
-        if (!(other < c))
-            nRefusal = IDS_MAX_SPAN_ABOVE_MIN;
-    }
+    const std::optional<uint16_t> nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    // The order as the span will hold it: two texts that become one raw value are equal.
+    const uint32_t nRefusal = !nKept                         ? IDS_TEMP_OUT_OF_RANGE
+                              : !(image.m_nSpanLow < *nKept) ? IDS_MAX_SPAN_ABOVE_MIN
+                                                             : 0;
     if (nRefusal != 0) {
         reentry.Leave();
-        ShowRangeMessage(nRefusal, IDC_MAX_SPAN);
-        // The redraw timer then writes the span back into both fields.
-        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        RefuseSpanEnd(nRefusal, IDC_MAX_SPAN);
         return;
     }
     m_pDoc->SetSpanMaxTemp(image.m_nSpanLow, SpanEndRaw(image, c));
@@ -238,22 +292,24 @@ void cDisplayControlDlg::ValidateMinSpan(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    uint32_t nRefusal = 0;
-    if (!(c >= -273.0f && c <= 1000.0f)) {
-        nRefusal = IDS_TEMP_OUT_OF_RANGE;
-    } else {
-        const float other = SpanEndCelsius(image, image.m_nSpanHigh);
-        if (!(c < other))
-            nRefusal = IDS_MIN_SPAN_BELOW_MAX;
-    }
+    const std::optional<uint16_t> nKept = KeptSpanEnd(*m_pDoc, image, v, c);
+    const uint32_t nRefusal = !nKept                          ? IDS_TEMP_OUT_OF_RANGE
+                              : !(*nKept < image.m_nSpanHigh) ? IDS_MIN_SPAN_BELOW_MAX
+                                                              : 0;
     if (nRefusal != 0) {
         reentry.Leave();
-        ShowRangeMessage(nRefusal, IDC_MIN_SPAN);
-        m_pDoc->SetSpan(image.m_nSpanLow, image.m_nSpanHigh);
+        RefuseSpanEnd(nRefusal, IDC_MIN_SPAN);
         return;
     }
     m_pDoc->SetSpanMinTemp(SpanEndRaw(image, c), image.m_nSpanHigh);
     m_pDoc->ReapplySpan();
+}
+
+void cDisplayControlDlg::RefuseSpanEnd(uint32_t nMessageID, int nFieldID)
+{
+    ShowRangeMessage(nMessageID, nFieldID);
+    // The redraw timer then writes the span back into both fields.
+    m_pDoc->SetSpan(m_pImage->m_nSpanLow, m_pImage->m_nSpanHigh);
 }
 
 // Ambient temperature
@@ -275,7 +331,7 @@ void cDisplayControlDlg::ValidateAmbient(float v)
         return;
     cIRKetra& image = *m_pImage;
     const float c = image.DisplayToCelsius(v);
-    if (!(c >= -20.0f && c <= 200.0f)) {
+    if (!InRange(c, kAmbientLowestCelsius, kAmbientHighestCelsius)) {
         // The refused text stays, so leaving the field again says it again.
         ShowAmbientRangeError();
         return;
@@ -284,7 +340,7 @@ void cDisplayControlDlg::ValidateAmbient(float v)
     if (nRaw == image.m_nReflectedTemp)
         return;
     m_pDoc->SetModifiedFlag(true);
-    image.m_nReflectedTemp = nRaw;
+    image.SetReflectedTemp(nRaw);
     GetAppServices()->m_nBackground = nRaw;
     UpdateData(true);
     m_pDoc->RefreshDisplays();
@@ -320,12 +376,12 @@ void cDisplayControlDlg::ValidateMaxAlarm(float v)
         return;
     // Tested at full width, so a value far outside is refused, however far.
     const int32_t nRaw = m_pImage->DisplayToRaw(v);
-    if (nRaw < 2732 || nRaw > 3732) {
+    if (!kThresholdRange.Holds(nRaw)) {
         ShowAlarmRangeError();
         RefreshFields();
         return;
     }
-    m_pImage->m_nMaxAlarm = static_cast<uint16_t>(nRaw);
+    m_pImage->SetMaxAlarm(static_cast<uint16_t>(nRaw));
     GetAppServices()->m_nMaxAlarm = nRaw;
     RefreshFields();
 }
@@ -339,12 +395,12 @@ void cDisplayControlDlg::ValidateDiffAlarm(float v)
         return;
     // A difference of 0 to 100 K, typed in the display unit.
     const int32_t nRaw = m_pImage->DisplayToDiffThresholdRaw(v);
-    if (nRaw < 2732 || nRaw > 3732) {
+    if (!kThresholdRange.Holds(nRaw)) {
         ShowDiffAlarmRangeError();
         RefreshFields();
         return;
     }
-    m_pImage->m_nDiffAlarm = static_cast<uint16_t>(nRaw);
+    m_pImage->SetDiffAlarm(static_cast<uint16_t>(nRaw));
     GetAppServices()->m_nDiffAlarm = nRaw;
     RefreshFields();
 }
@@ -368,11 +424,11 @@ void cDisplayControlDlg::ValidateTempCorrection(float v)
     if (!reentry.Entered() || m_pImage == nullptr)
         return;
     const int32_t nRaw = m_pImage->DisplayToRaw(v);
-    if (nRaw < 2632 || nRaw > 2832) {
+    if (!kCorrectionRange.Holds(nRaw)) {
         ShowCorrectionRangeError();
         return;
     }
-    m_pImage->m_nTempCorrection = static_cast<uint16_t>(nRaw);
+    m_pImage->SetTempCorrection(static_cast<uint16_t>(nRaw));
     GetAppServices()->m_nTempCorrection = nRaw;
     RefreshFields();
     if (m_pDoc != nullptr) {
@@ -394,14 +450,16 @@ void cDisplayControlDlg::OnDeltaposAmbient(const NMUPDOWN& nm, int* pResult)
     cIRKetra& image = *m_pImage;
     GotoDlgCtrl(GetDlgItem(IDC_AMBIENT));
     const auto nNew = static_cast<uint16_t>(image.m_nReflectedTemp - 10 * nm.iDelta);
-    if (nNew >= 2532 && nNew <= 4732) {
-        image.m_nReflectedTemp = nNew;
+    if (kAmbientRange.Holds(nNew)) {
+        image.SetReflectedTemp(nNew);
         GetAppServices()->m_nBackground = nNew;
     } else {
         ShowAmbientRangeError();
     }
     m_strAmbient = TempText(image.RawToDisplayTemp(image.m_nReflectedTemp, 2.0f, false));
+    // The other fields get their kept copies back; a refused correction stays to be checked again.
     UpdateData(false);
+    NoteWritten(kAmbient, m_strAmbient);
     m_pDoc->RefreshDisplays();
     m_pDoc->UpdateViewsQuiet();
     m_pDoc->SetModifiedFlag(true);
@@ -419,14 +477,16 @@ void cDisplayControlDlg::OnDeltaposCorrection(const NMUPDOWN& nm, int* pResult)
     cIRKetra& image = *m_pImage;
     GotoDlgCtrl(GetDlgItem(IDC_TEMP_CORRECTION));
     const auto nNew = static_cast<uint16_t>(image.m_nTempCorrection - 10 * nm.iDelta);
-    if (nNew >= 2632 && nNew <= 2832) {
-        image.m_nTempCorrection = nNew;
+    if (kCorrectionRange.Holds(nNew)) {
+        image.SetTempCorrection(nNew);
         GetAppServices()->m_nTempCorrection = nNew;
     } else {
         ShowCorrectionRangeError();
     }
     m_strTempCorrection = TempText(image.RawToDisplayTemp(image.m_nTempCorrection, 1.0f, false));
+    // A refused ambient temperature stays to be checked again.
     UpdateData(false);
+    NoteWritten(kTempCorrection, m_strTempCorrection);
     m_pDoc->RefreshDisplays();
     m_pDoc->UpdateViewsQuiet();
     m_pDoc->SetModifiedFlag(true);

@@ -29,10 +29,11 @@ struct ViewLayout {
 inline constexpr int kSpanPaneHeight = 100;
 inline constexpr int kCursorListGap = 4; // between the sheet and the cursor list
 inline constexpr int kCursorListWidth = 200;
-inline constexpr int kImageOffset = 208;     // from the sheet to the image, with the cursor list shown
-inline constexpr int kImageRightMargin = 57; // room for the colour bar
+inline constexpr int kImageOffset = 208; // from the sheet to the image, with the cursor list shown
 inline constexpr int kColourBarGap = 4;
 inline constexpr int kColourBarWidth = 65;
+// Room right of the image: the colour bar lies inside the client.
+inline constexpr int kImageRightMargin = kColourBarGap + kColourBarWidth;
 inline constexpr int kCursorListMinHeight = 300;
 
 ViewLayout ComputeViewLayout(const ViewLayoutInput& in);

@@ -11,7 +11,10 @@
 #include "res/AppServices.h"
 #include "res/StringIds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -28,6 +31,28 @@ constexpr int kRightGap = 2;
 double ShownValue(double value, const QString& text)
 {
     return std::isfinite(value) ? fw::ParseDouble(text) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The selected font at the largest height below its own at which the text is at most nRoom wide;
+// false when none is.
+bool FitFont(fw::CDC& dc, const QString& text, int nRoom, fw::CFont& fitted)
+{
+    const fw::CFont* pFont = dc.GetCurrentFont();
+    if (pFont == nullptr || pFont->Description() == nullptr)
+        return false;
+    fw::LOGFONT lf = *pFont->Description();
+    const int nSign = lf.lfHeight < 0 ? -1 : 1;
+    // Fonts are drawn at most 4096 pixels high.
+    const int64_t nOwn = std::min<int64_t>(std::abs(int64_t{lf.lfHeight}), 4096);
+    bool bFits = false;
+    for (int64_t nHeight = nOwn - 1; nHeight > 0 && !bFits; --nHeight) {
+        lf.lfHeight = nSign * static_cast<int32_t>(nHeight);
+        fitted.CreateFontIndirect(&lf);
+        dc.SelectObject(&fitted);
+        bFits = dc.GetTextExtent(text).cx <= nRoom;
+    }
+    dc.SelectObject(pFont);
+    return bFits;
 }
 
 } // namespace
@@ -109,8 +134,18 @@ void cHotSpotDisplay::DrawTextLine(fw::CDC* pDC, const QString& text, fw::CRect*
     if (bRightAlign) {
         fw::CRect rcMeasure = *pRect;
         pDC->DrawText(text, &rcMeasure, fw::DT_CALCRECT);
+        // A value is never cut: one wider than its place is drawn smaller.
+        fw::CFont fitted;
+        const fw::CFont* pOwnFont = nullptr;
+        if (rcMeasure.Width() > pRect->Width() - kRightGap && FitFont(*pDC, text, pRect->Width() - kRightGap, fitted)) {
+            pOwnFont = pDC->SelectObject(&fitted);
+            rcMeasure = *pRect;
+            pDC->DrawText(text, &rcMeasure, fw::DT_CALCRECT);
+        }
         fw::CRect rcLine{pRect->right - rcMeasure.Width() - kRightGap, pRect->top, pRect->right, pRect->bottom};
         pDC->DrawText(text, &rcLine, 0);
+        if (pOwnFont != nullptr)
+            pDC->SelectObject(pOwnFont);
     } else {
         fw::CRect rcLine = *pRect;
         pDC->DrawText(text, &rcLine, 0);

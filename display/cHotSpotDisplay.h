@@ -35,7 +35,8 @@ public:
     // False without an image or a document: nothing is drawn.
     bool Draw(fw::CDC* pDC) override;
     // One line at the rectangle's top, left-aligned, or right-aligned to end 2 pixels before its
-    // right edge; then the rectangle's top moves down by the line height.
+    // right edge; a right-aligned text wider than that place is drawn whole in the largest height of
+    // the selected font that fits. Then the rectangle's top moves down by the line height.
     void DrawTextLine(fw::CDC* pDC, const QString& text, fw::CRect* pRect, int nLineHeight, bool bRightAlign);
 
     // The lines Draw writes; none without an image or a document.

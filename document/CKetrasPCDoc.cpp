@@ -44,16 +44,14 @@ void CKetrasPCDoc::ApplySettings()
     // The application object exists before any document is made.
     const res::AppServices& app = *res::GetAppServices();
 
-    const auto nPalette = static_cast<uint8_t>(app.m_nColourMap);
-    m_Image.m_nPalette = nPalette;
-    SetColourMap(nPalette);
+    SetColourMap(static_cast<uint8_t>(app.m_nColourMap));
 
     SetUnits(app.m_nUnits);
 
     // Taken as stored; each keeps the low 16 bits of its setting.
     m_Image.SetSpan(static_cast<uint16_t>(app.m_nMinSpan), static_cast<uint16_t>(app.m_nMaxSpan));
     m_bContAutoSpan = app.m_bContAutoSpan;
-    m_Image.m_nReflectedTemp = static_cast<uint16_t>(app.m_nBackground);
+    m_Image.SetReflectedTemp(static_cast<uint16_t>(app.m_nBackground));
     RestoreOperatorSettings(); // the correction and the alarm settings
 
     InitCursors();

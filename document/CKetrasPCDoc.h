@@ -138,6 +138,9 @@ public:
     // nearest to it under the stored emissivity.
     void SetSpanMinTemp(int32_t nValue, int32_t nHigh);
     void SetSpanMaxTemp(int32_t nLow, int32_t nValue);
+    // The apparent raw value those two keep for an object temperature in raw units (before its cut
+    // to 16 bits).
+    int32_t NearestApparentRaw(int32_t nObjectRaw) const;
     // A palette number outside 0..7 selects palette 1.
     void SetColourMap(int nColourMap);
     // The palette's name in the current language; a number outside 0..7 names palette 1.
@@ -228,7 +231,6 @@ private:
     void MapDocumentCommands();
     // Shows or hides one isotherm band (bit 0 blue, bit 1 red) and its model display-option bit.
     void ToggleIsotherm(int nBit, uint8_t nModelBit);
-    int32_t NearestApparentRaw(int32_t nObjectRaw) const;
 
     const std::filesystem::path m_SysfsRoot;
     std::vector<S_PortInfo> m_PortList;

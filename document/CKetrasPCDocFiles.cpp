@@ -59,10 +59,10 @@ void CKetrasPCDoc::MapFileCommands()
 void CKetrasPCDoc::RestoreOperatorSettings()
 {
     const res::AppServices& app = *res::GetAppServices();
-    m_Image.m_nTempCorrection = static_cast<uint16_t>(app.m_nTempCorrection);
-    m_Image.m_nMaxAlarm = static_cast<uint16_t>(app.m_nMaxAlarm);
-    m_Image.m_nDiffAlarm = static_cast<uint16_t>(app.m_nDiffAlarm);
-    m_Image.m_nAlarmMode = app.m_nAlarmMode;
+    m_Image.SetTempCorrection(static_cast<uint16_t>(app.m_nTempCorrection));
+    m_Image.SetMaxAlarm(static_cast<uint16_t>(app.m_nMaxAlarm));
+    m_Image.SetDiffAlarm(static_cast<uint16_t>(app.m_nDiffAlarm));
+    m_Image.SetAlarmMode(app.m_nAlarmMode);
 }
 
 bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)

@@ -94,6 +94,12 @@ public:
     void SetIsotherms(const model::IsothermBands& bands);
     void SetSpan(uint16_t nLow, uint16_t nHigh);
     void SetPalette(uint8_t nPalette) { m_nPalette = nPalette; }
+    // The operator's settings, taken as given (their callers check the ranges).
+    void SetReflectedTemp(uint16_t nRaw) { m_nReflectedTemp = nRaw; }
+    void SetTempCorrection(uint16_t nRaw) { m_nTempCorrection = nRaw; }
+    void SetMaxAlarm(uint16_t nRaw) { m_nMaxAlarm = nRaw; }
+    void SetDiffAlarm(uint16_t nRaw) { m_nDiffAlarm = nRaw; }
+    void SetAlarmMode(int32_t nMode) { m_nAlarmMode = nMode; }
     int32_t GetSecondSpanLow() const { return m_nSecondSpanLow; }
     int32_t GetSecondSpanHigh() const { return m_nSecondSpanHigh; }
     int32_t GetIndexCount() const;

@@ -38,8 +38,17 @@ std::string FormatC(const char* pszFormat, ...)
 
 double ParseDouble(std::string_view text)
 {
+    size_t nUsed = 0;
+    return ParseDouble(text, nUsed);
+}
+
+double ParseDouble(std::string_view text, size_t& nUsed)
+{
     const std::string copy(text); // strtod needs a terminated string
-    return strtod_l(copy.c_str(), nullptr, CLocaleObject());
+    char* pEnd = nullptr;
+    const double value = strtod_l(copy.c_str(), &pEnd, CLocaleObject());
+    nUsed = static_cast<size_t>(pEnd - copy.c_str());
+    return value;
 }
 
 double ParseDouble(const QString& text)

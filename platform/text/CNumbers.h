@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ std::string FormatC(const char* pszFormat, ...) __attribute__((format(printf, 1,
 // is ("12abc" gives 12); 0.0 when there is none. "nan" and "inf" parse; callers test for finiteness.
 double ParseDouble(std::string_view text);
 double ParseDouble(const QString& text);
+// The same, and nUsed := how many characters the number took with the white space before it (0 when
+// there is none).
+double ParseDouble(std::string_view text, size_t& nUsed);
 
 // A whole text as a 32-bit signed decimal integer (surrounding white space allowed); nothing when the
 // text is not one or is out of range.

@@ -153,14 +153,42 @@ TEST(SettingsValidation, AmbientCorrectionAndThresholdRangesInEveryUnit)
     });
 }
 
-TEST(SettingsValidation, TypedTextReadsAsTheRuntimeReadsNumbers)
+TEST(SettingsValidation, ATypedTextIsANumberFollowedAtMostByTheUnit)
 {
     RunRows({
-        {0, IDC_MAX_ALARM, "", "", Focus::Moved, 2732}, // no number reads as 0
-        {0, IDC_MAX_ALARM, "abc", "", Focus::Moved, 2732},
         {0, IDC_MAX_ALARM, "37.5 °C", "", Focus::Moved, 3107},
         {0, IDC_MAX_ALARM, "  +37.5", "", Focus::Moved, 3107},
         {0, IDC_MAX_ALARM, "3.75e1", "", Focus::Moved, 3107},
+        {0, IDC_MAX_ALARM, "37.5°C", "", Focus::Moved, 3107},
+        {0, IDC_MAX_ALARM, "37.5  °C ", "", Focus::Moved, 3107},
+        {1, IDC_MAX_ALARM, "99.5 °F", "", Focus::Moved, 3107},
+        {2, IDC_MAX_ALARM, "310.7 K", "", Focus::Moved, 3107},
+        {0, IDC_DIFF_ALARM, "10 °C", "", Focus::Moved, 2832},
+        {0, IDC_AMBIENT, "25.0 °C", "", Focus::Moved, 2982},
+        {0, IDC_TEMP_CORRECTION, "1.0 °C", "", Focus::Moved, 2742},
+
+        // An empty field was once 0.0 °C, a threshold that every face exceeds.
+        {0, IDC_MAX_ALARM, "", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "  ", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "abc", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "38,9", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "37x", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "37 5", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "°C", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "37.5 °F", kAlarmC, Focus::Moved, 0},
+        {0, IDC_MAX_ALARM, "37.5 °Cx", kAlarmC, Focus::Moved, 0},
+        {1, IDC_MAX_ALARM, "99.5 °C", kAlarmF, Focus::Moved, 0},
+        {2, IDC_MAX_ALARM, "310.7 °C", kAlarmK, Focus::Moved, 0},
+        {0, IDC_DIFF_ALARM, "", kDiffC, Focus::Moved, 0},
+        {1, IDC_DIFF_ALARM, "18,0", kDiffF, Focus::Moved, 0},
+        {0, IDC_AMBIENT, "", kReflectedC, Focus::Field, 0},
+        {0, IDC_AMBIENT, "25,5", kReflectedC, Focus::Field, 0},
+        {0, IDC_TEMP_CORRECTION, "", kCorrectionC, Focus::Field, 0},
+        {1, IDC_TEMP_CORRECTION, "33,8", kCorrectionF, Focus::Field, 0},
+        {0, IDC_MIN_SPAN, "", kOutOfRange, Focus::Field, 0},
+        {0, IDC_MIN_SPAN, "2O", kOutOfRange, Focus::Field, 0},
+        {0, IDC_MAX_SPAN, "38,9", kOutOfRange, Focus::Field, 0},
+        {2, IDC_MAX_SPAN, "310.7 °F", kOutOfRange, Focus::Field, 0},
     });
 }
 
@@ -225,11 +253,105 @@ TEST(SettingsValidation, SpanEndsAreRangeCheckedAndKeepTheirOrder)
 TEST(SettingsValidation, InKelvinASpanEndOf0Point1IsOutOfRangeAnd0Point2Is)
 {
     SettingsPageFixture k({.nUnits = 2});
+    // A black body: the model holds every temperature down to 0.1 K.
+    k.Image().m_nEmissivity = 100;
     k.Type(IDC_MIN_SPAN, QStringLiteral("0.1"));
     EXPECT_EQ(k.Messages(), std::vector<std::string>{kOutOfRange});
     k.m_App.sink.m_Requests.clear();
     k.Type(IDC_MIN_SPAN, QStringLiteral("0.2"));
     EXPECT_TRUE(k.Messages().empty());
+}
+
+TEST(SettingsValidation, ASpanEndTheModelCannotHoldIsOutOfRange)
+{
+    // Under the stored emissivity 0.98 the model holds object temperatures from about -78 °C, and
+    // not those between 280 and 286 °C.
+    struct Row {
+        int nUnits;
+        uint16_t nCorrection;
+        int nField;
+        const char* typed;
+        const char* shown; // the field's text after it, the nearest value the model holds; null when
+                           // refused with "Temperature out of range"
+    } rows[] = {
+        {0, 2732, IDC_MIN_SPAN, "-273", nullptr},
+        {0, 2732, IDC_MIN_SPAN, "-100", nullptr},
+        {0, 2732, IDC_MIN_SPAN, "-78", nullptr},
+        {0, 2732, IDC_MIN_SPAN, "-70", "-69.9 °C"}, // the model's step here is 0.2 °C
+        {0, 2732, IDC_MIN_SPAN, "0", "-0.1 °C"},    // the nearest are -0.05 and 0.05 °C
+        {0, 2732, IDC_MAX_SPAN, "279", "279.0 °C"},
+        {0, 2732, IDC_MAX_SPAN, "283", nullptr},
+        {0, 2732, IDC_MAX_SPAN, "290", "290.0 °C"},
+        {0, 2732, IDC_MAX_SPAN, "1000", "1000.0 °C"},
+        {1, 2732, IDC_MIN_SPAN, "-459.4", nullptr},
+        {1, 2732, IDC_MIN_SPAN, "-94", "-93.9 °F"},
+        {1, 2732, IDC_MAX_SPAN, "541.4", nullptr},
+        {1, 2732, IDC_MAX_SPAN, "1832", "1832.1 °F"},
+        {2, 2732, IDC_MIN_SPAN, "0.2", nullptr},
+        {2, 2732, IDC_MIN_SPAN, "203.2", "203.3 K"},
+        {2, 2732, IDC_MAX_SPAN, "556.2", nullptr},
+        // With a correction the field shows the span with it added.
+        {0, 2742, IDC_MIN_SPAN, "-273", nullptr},
+        {0, 2742, IDC_MIN_SPAN, "-60", "-60.0 °C"},
+        {0, 2742, IDC_MAX_SPAN, "284", nullptr},
+        {2, 2742, IDC_MIN_SPAN, "0.5", nullptr},
+        {0, 2632, IDC_MIN_SPAN, "-90", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "unit " << r.nUnits << ", correction " << r.nCorrection << ", field "
+                                        << r.nField << ", \"" << r.typed << "\"");
+        SettingsPageFixture f({.nUnits = r.nUnits});
+        f.Image().m_nTempCorrection = r.nCorrection;
+        f.Page().RefreshFields();
+        const uint16_t nLow = f.Image().m_nSpanLow;
+        const uint16_t nHigh = f.Image().m_nSpanHigh;
+        f.Type(r.nField, QString::fromUtf8(r.typed));
+        f.RedrawTick();
+        if (r.shown == nullptr) {
+            EXPECT_EQ(f.Messages(), std::vector<std::string>{kOutOfRange});
+            EXPECT_EQ(f.Focus(), f.Page().GetDlgItem(r.nField));
+            EXPECT_EQ(f.Image().m_nSpanLow, nLow);
+            EXPECT_EQ(f.Image().m_nSpanHigh, nHigh);
+        } else {
+            EXPECT_TRUE(f.Messages().empty());
+            EXPECT_EQ(f.Text(r.nField).toStdString(), r.shown);
+        }
+    }
+}
+
+TEST(SettingsValidation, SpanEndsThatBecomeOneRawValueAreEqual)
+{
+    // The span from 20.0 to 30.0 °C, then the other end typed as 25; 24.95 and 25.04 become the raw
+    // value that 25 became.
+    struct Row {
+        int nField;
+        const char* typed;
+        const char* message; // "" when accepted
+    } rows[] = {
+        {IDC_MIN_SPAN, "24.95", "Minimum span must be less than maximum span"},
+        {IDC_MIN_SPAN, "25", "Minimum span must be less than maximum span"},
+        {IDC_MIN_SPAN, "24.9", ""},
+        {IDC_MAX_SPAN, "25.04", "Maximum span must be greater than minimum span"},
+        {IDC_MAX_SPAN, "25", "Maximum span must be greater than minimum span"},
+        {IDC_MAX_SPAN, "25.1", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "field " << r.nField << ", \"" << r.typed << "\"");
+        SettingsPageFixture f;
+        f.Type(r.nField == IDC_MIN_SPAN ? IDC_MAX_SPAN : IDC_MIN_SPAN, QStringLiteral("25"));
+        f.RedrawTick();
+        ASSERT_TRUE(f.Messages().empty());
+        const uint16_t nLow = f.Image().m_nSpanLow;
+        const uint16_t nHigh = f.Image().m_nSpanHigh;
+        f.Type(r.nField, QString::fromUtf8(r.typed));
+        const bool bRefused = *r.message != '\0';
+        EXPECT_EQ(f.Messages(), bRefused ? std::vector<std::string>{r.message} : std::vector<std::string>{});
+        if (bRefused) {
+            EXPECT_EQ(f.Image().m_nSpanLow, nLow);
+            EXPECT_EQ(f.Image().m_nSpanHigh, nHigh);
+        }
+        EXPECT_LT(f.Image().m_nSpanLow, f.Image().m_nSpanHigh);
+    }
 }
 
 TEST(SettingsValidation, LeavingAFieldUnchangedChangesNothingTenTimesOver)
@@ -311,7 +433,8 @@ TEST(SettingsValidation, NumbersReadTheSameUnderAGermanLocale)
         EXPECT_EQ(f.Text(IDC_MAX_ALARM), "37.5 °C");
         EXPECT_EQ(f.Text(IDC_EMISSIVITY), "0.98");
         f.Type(IDC_MAX_ALARM, QStringLiteral("37,9"));
-        EXPECT_EQ(f.Image().m_nMaxAlarm, 3102) << "a comma ends the number, as in the C locale";
+        EXPECT_EQ(f.Messages(), std::vector<std::string>{kAlarmC}) << "a comma is no decimal point, as in the C locale";
+        EXPECT_EQ(f.Image().m_nMaxAlarm, 3107);
     }
     std::setlocale(LC_ALL, previous.c_str());
 }
@@ -354,6 +477,51 @@ TEST(SettingsValidation, WhileAMessageIsOpenNoOtherFieldIsChecked)
     sink.m_pFixture = nullptr;
     f.Leave();
     EXPECT_EQ(sink.m_Texts.size(), 2u);
+}
+
+TEST(SettingsValidation, ARefusedValueIsCheckedAgainAfterTheOtherFieldsSpin)
+{
+    struct Row {
+        int nField;
+        const char* typed;
+        const char* message;
+        int nOtherSpin;
+    } rows[] = {
+        {IDC_AMBIENT, "300", kReflectedC, IDC_CORRECTION_SPIN},
+        {IDC_TEMP_CORRECTION, "12", kCorrectionC, IDC_AMBIENT_SPIN},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        SettingsPageFixture f;
+        f.m_pDoc->m_bLive = false;
+        const uint16_t nAmbient = f.Image().m_nReflectedTemp;
+        const uint16_t nCorrection = f.Image().m_nTempCorrection;
+        f.Type(r.nField, QString::fromUtf8(r.typed));
+        ASSERT_EQ(f.Messages(), std::vector<std::string>{r.message});
+        ASSERT_EQ(f.Focus(), f.Page().GetDlgItem(r.nField));
+
+        // A click on the other field's up arrow takes the focus from the refused field, which says so.
+        f.Page().SendDeltaPos(r.nOtherSpin, -1);
+        QApplication::processEvents();
+        EXPECT_EQ(f.Messages().size(), 2u);
+        EXPECT_EQ(f.Text(r.nField), QString::fromUtf8(r.typed));
+        // And leaving it once more says so again, until a value in range is typed.
+        f.Leave();
+        EXPECT_EQ(f.Messages(), (std::vector<std::string>{r.message, r.message, r.message}));
+        EXPECT_EQ(f.Text(r.nField), QString::fromUtf8(r.typed));
+        if (r.nField == IDC_AMBIENT) {
+            EXPECT_EQ(f.Image().m_nReflectedTemp, nAmbient);
+            EXPECT_EQ(f.Image().m_nTempCorrection, nCorrection + 10) << "the other field stepped";
+        } else {
+            EXPECT_EQ(f.Image().m_nTempCorrection, nCorrection);
+            EXPECT_EQ(f.Image().m_nReflectedTemp, nAmbient + 10) << "the other field stepped";
+        }
+
+        f.Type(r.nField, QStringLiteral("5"));
+        f.Leave();
+        EXPECT_EQ(f.Messages().size(), 3u);
+        EXPECT_EQ(f.Text(r.nField), "5.0 °C");
+    }
 }
 
 TEST(SettingsValidation, SpinStepsOfOneKelvinWithinTheRanges)

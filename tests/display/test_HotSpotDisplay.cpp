@@ -7,6 +7,7 @@
 #include "tests/display/PaneSupport.h"
 
 #include <QString>
+#include <algorithm>
 #include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
@@ -168,4 +169,113 @@ TEST(HotSpotDisplay, NamesStartAtTheLeftAndValuesEndTwoPixelsBeforeTheRightEdge)
     EXPECT_EQ(right, -1) << "the top margin";
     inkColumns(105, kHeight, left, right);
     EXPECT_EQ(right, -1) << "nothing below the two lines";
+}
+
+namespace {
+
+// The dark pixels of a band of rows, cut to their bounding box: row strings of '#' and '.'.
+struct Ink {
+    int left = 0, right = -1; // columns, inclusive; right < left when there is none
+    std::vector<std::string> rows;
+    bool operator==(const Ink&) const = default;
+};
+
+Ink InkOf(const test::TestSurface& surface, int top, int bottom)
+{
+    Ink ink;
+    int first = -1, last = -1;
+    ink.left = surface.Width();
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (fw::GetRValue(surface.At(x, y)) < 128) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                first = first < 0 ? y : first;
+                last = y;
+            }
+    for (int y = first; first >= 0 && y <= last; ++y) {
+        std::string row;
+        for (int x = ink.left; x <= ink.right; ++x)
+            row += fw::GetRValue(surface.At(x, y)) < 128 ? '#' : '.';
+        ink.rows.push_back(row);
+    }
+    return ink;
+}
+
+// The text alone in the panel's value font at a cell height, on a surface wide enough for it.
+Ink InkAtHeight(const QString& text, int nHeight, int* pAdvance)
+{
+    cAutoFont font;
+    font.SetFaceName(L"Arial");
+    font.SetBold(true);
+    font.SetHeight(nHeight);
+    test::TestSurface surface(800, 100, fw::GetSysColor(fw::COLOR_BTNFACE));
+    fw::CDC dc;
+    dc.SelectBitmap(surface.Surface());
+    dc.SelectObject(&font);
+    dc.SetTextColor(fw::GetSysColor(fw::COLOR_WINDOWTEXT));
+    dc.SetBkColor(fw::GetSysColor(fw::COLOR_BTNFACE));
+    *pAdvance = dc.GetTextExtent(text).cx;
+    dc.TextOut(10, 0, text);
+    return InkOf(surface, 0, 100);
+}
+
+} // namespace
+
+TEST(HotSpotDisplay, EveryCharacterOfAValueIsDrawnInsideThePane)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* unit;
+        double value;
+        int nWidth;
+        const char* text;
+        bool bFits; // at the value font's own height
+    } rows[] = {
+        {"°C", 37.26, kWidth, "37.3 °C", true},     {"°C", 9.0, kWidth, "9.0 °C", true},
+        {"°C", -10.5, kWidth, "-10.5 °C", false},   {"°C", nan, kWidth, "-- °C", true},
+        {"°F", 99.1, kWidth, "99.1 °F", true},      {"°F", 101.3, kWidth, "101.3 °F", false},
+        {"°F", 102.1, kWidth, "102.1 °F", false},   {"°F", -459.4, kWidth, "-459.4 °F", false},
+        {"°F", 1832.0, kWidth, "1832.0 °F", false}, {"K", 310.4, kWidth, "310.4 K", false},
+        {"K", 1273.2, kWidth, "1273.2 K", false},   {"°C", 37.26, 120, "37.3 °C", false},
+        {"°F", 102.1, 120, "102.1 °F", false},      {"°F", 102.1, 400, "102.1 °F", true},
+        {"°F", -459.4, 400, "-459.4 °F", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.text << " in " << r.nWidth);
+        test::Panes panes(r.nWidth, kHeight);
+        panes.Image().m_strUnitText = r.unit;
+        panes.Image().m_nAlarmMode = 0;
+        panes.Doc().GetCursor(CKetrasPCDoc::kReferenceCursor)->marker = false;
+        panes.Doc().GetCursor(CKetrasPCDoc::kMaxTempCursor)->temperature = r.value;
+        panes.Cursors().AttachImage(&panes.Image());
+        ASSERT_EQ(panes.Cursors().GetLines().at(1).text.toStdString(), r.text);
+        panes.Paint(panes.Cursors());
+        const Ink drawn = InkOf(panes.Surface().Surface(), 35, 105);
+
+        // Inside the text area: from the left margin to 2 pixels before the right edge.
+        EXPECT_GE(drawn.left, 2);
+        EXPECT_LE(drawn.right, r.nWidth - 3);
+
+        // The whole text, in some height of the value font.
+        const QString text = QString::fromUtf8(r.text);
+        int nHeight = 60;
+        int nAdvance = 0;
+        while (nHeight > 0 && InkAtHeight(text, nHeight, &nAdvance).rows != drawn.rows)
+            --nHeight;
+        if (nHeight == 0) {
+            ADD_FAILURE() << "the drawn value is no whole rendering of its text";
+            continue;
+        }
+        const int nRoom = r.nWidth - 4;
+        if (r.bFits) {
+            EXPECT_EQ(nHeight, 60) << "a value that fits is drawn as it is";
+        } else {
+            EXPECT_LT(nHeight, 60);
+            EXPECT_LE(nAdvance, nRoom);
+            int nLarger = 0;
+            InkAtHeight(text, nHeight + 1, &nLarger);
+            EXPECT_GT(nLarger, nRoom) << "the largest height that fits";
+        }
+    }
 }

@@ -187,7 +187,7 @@ TEST_F(ViewTest, ANegativePaneHeightBecomesAnEmptyWindow)
     m_View.resize(500, 80); // the span pane shown and less than 100 high
     Show();
     EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(4, 0, 200, 0));
-    EXPECT_EQ(Geometry(ViewPane::Image), QRect(208, 0, 235, 235));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(208, 0, 223, 223));
 }
 
 TEST_F(ViewTest, TheFrameTimerAppliesAFlaggedFrameOnce)
@@ -307,8 +307,8 @@ TEST_F(SheetViewTest, TheSheetIsDockedAtItsOwnWidthAndEndsAtTheSpanPane)
     EXPECT_EQ(Sheet()->parentWidget(), &m_View);
     EXPECT_TRUE(Sheet()->isVisible());
     EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 320, 700));
-    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(324, 0, 200, 615));
-    EXPECT_EQ(Geometry(ViewPane::Image), QRect(528, 0, 615, 615));
+    EXPECT_EQ(Geometry(ViewPane::CursorList), QRect(324, 0, 200, 603));
+    EXPECT_EQ(Geometry(ViewPane::Image), QRect(528, 0, 603, 603));
 
     m_View.OnViewSpanControl(); // without the span pane the sheet keeps its own height
     EXPECT_EQ(Sheet()->geometry(), QRect(0, 0, 320, 560));

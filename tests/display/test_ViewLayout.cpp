@@ -37,18 +37,20 @@ TEST(ViewLayout, PanesAndSheetForClientSizesAndShownPanes)
     const LayoutCase cases[] = {
         {"wide: the image is a square of the height", {1000, 600}, true, false, false,
          {208, 0, 808, 600}, {812, 0, 877, 600}, {4, 0, 204, 600}, kNoRect},
-        {"tall: the image is a square of the width; the colour bar runs 12 past the edge", {600, 1000}, true, false, false,
-         {208, 0, 543, 335}, {547, 0, 612, 335}, {4, 0, 204, 335}, kNoRect},
+        {"tall: the image is a square of the width; the colour bar ends at the edge", {600, 1000}, true, false, false,
+         {208, 0, 531, 323}, {535, 0, 600, 323}, {4, 0, 204, 323}, kNoRect},
         {"sheet and span: the sheet ends at the span pane", {1200, 800}, true, true, true,
-         {528, 0, 1143, 615}, {1147, 0, 1212, 615}, {324, 0, 524, 615}, {0, 0, 320, 700}},
+         {528, 0, 1131, 603}, {1135, 0, 1200, 603}, {324, 0, 524, 603}, {0, 0, 320, 700}},
         {"sheet without span: the sheet keeps its height", {1000, 600}, true, false, true,
-         {528, 0, 943, 415}, {947, 0, 1012, 415}, {324, 0, 524, 415}, {0, 0, 320, 560}},
+         {528, 0, 931, 403}, {935, 0, 1000, 403}, {324, 0, 524, 403}, {0, 0, 320, 560}},
+        {"tall with the sheet: the colour bar ends at the edge", {960, 700}, true, false, true,
+         {528, 0, 891, 363}, {895, 0, 960, 363}, {324, 0, 524, 363}, {0, 0, 320, 560}},
         {"the cursor list stops at the span pane", {800, 350}, true, true, false,
          {208, 0, 458, 250}, {462, 0, 527, 250}, {4, 0, 204, 250}, kNoRect},
         {"the cursor list reaches 300 below a short image", {900, 250}, true, false, false,
          {208, 0, 458, 250}, {462, 0, 527, 250}, {4, 0, 204, 300}, kNoRect},
         {"span shown, client under 100 high: negative height, the image as tall as wide", {500, 80}, true, true, false,
-         {208, 0, 443, 235}, {447, 0, 512, 235}, {4, 0, 204, -20}, kNoRect},
+         {208, 0, 431, 223}, {435, 0, 500, 223}, {4, 0, 204, -20}, kNoRect},
         {"nothing beside the list: 0 by 0 gives an empty image", {265, 0}, true, false, false,
          {208, 0, 208, 0}, {212, 0, 277, 0}, {4, 0, 204, 300}, kNoRect},
         {"zero height, positive width: a zero-width image", {1000, 0}, true, false, false,
@@ -78,6 +80,35 @@ TEST(ViewLayout, PanesAndSheetForClientSizesAndShownPanes)
         EXPECT_EQ(out.bPlaceSheet, c.bSettings);
         if (c.bSettings) {
             EXPECT_EQ(out.rcSheet, c.sheet);
+        }
+    }
+}
+
+TEST(ViewLayout, TheColourBarLiesInsideTheClientAtEverySizeWithRoomForIt)
+{
+    for (int nFlags = 0; nFlags < 8; ++nFlags) {
+        ViewLayoutInput in;
+        in.rcSheet = kSheet;
+        in.bCursorList = (nFlags & 1) != 0;
+        in.bSpanControl = (nFlags & 2) != 0;
+        in.bSettings = (nFlags & 4) != 0;
+        const int nImageLeft = (in.bSettings ? 320 : 0) + (in.bCursorList ? 208 : 0);
+        for (int cx = 0; cx <= 1600; ++cx) {
+            for (int cy = 0; cy <= 1200; ++cy) {
+                in.client = {cx, cy};
+                const ViewLayout out = ComputeViewLayout(in);
+                const fw::CRect& bar = out.rcColourBar;
+                const fw::CRect& image = out.rcImage;
+                const bool bBeside =
+                    bar.left == image.right + 4 && bar.Width() == 65 && bar.top == 0 && bar.bottom == image.bottom;
+                // 4 + 65 pixels right of the image's left edge hold the bar beside an empty image.
+                const bool bRoom = cx >= nImageLeft + 69;
+                const int nAreaBottom = in.bSpanControl ? cy - 100 : cy;
+                const bool bInside = (!bRoom || bar.right <= cx) && (nAreaBottom < 0 || bar.bottom <= nAreaBottom);
+                ASSERT_TRUE(bBeside && bInside)
+                    << "flags " << nFlags << ", client " << cx << " x " << cy << ": bar (" << bar.left << ", "
+                    << bar.top << ", " << bar.right << ", " << bar.bottom << ")";
+            }
         }
     }
 }

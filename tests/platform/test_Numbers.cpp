@@ -58,3 +58,21 @@ TEST(Numbers, ParseDoubleAcceptsWhatTheRunTimeDoes)
     EXPECT_TRUE(std::isinf(fw::ParseDouble(std::string_view("inf"))));
     EXPECT_DOUBLE_EQ(fw::ParseDouble(std::string_view("\t 98.6 °F")), 98.6);
 }
+
+TEST(Numbers, ParseDoubleSaysWhereTheNumberEnds)
+{
+    struct Row {
+        const char* text;
+        double value;
+        size_t nUsed;
+    } rows[] = {
+        {"37.5", 37.5, 4}, {" 37.5 °C", 37.5, 5}, {"38,9", 38.0, 2}, {"37x", 37.0, 2},  {"", 0.0, 0},
+        {"abc", 0.0, 0},   {"  ", 0.0, 0},        {"-", 0.0, 0},     {"+.5e1", 5.0, 5}, {"1e", 1.0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        size_t nUsed = 99;
+        EXPECT_DOUBLE_EQ(fw::ParseDouble(std::string_view(r.text), nUsed), r.value);
+        EXPECT_EQ(nUsed, r.nUsed);
+    }
+}
