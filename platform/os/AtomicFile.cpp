@@ -2,14 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fw {
 
@@ -22,6 +25,8 @@ QString ErrorText(int nError)
 {
     return QString::fromLocal8Bit(std::strerror(nError));
 }
+
+constexpr size_t kCopyBlockSize = 64 * 1024;
 
 bool WriteAll(int fd, const char* p, size_t n)
 {
@@ -38,9 +43,10 @@ bool WriteAll(int fd, const char* p, size_t n)
     return true;
 }
 
-} // namespace
+// Puts the new content into the temporary file fd: empty, or why it could not.
+using ContentWriter = std::function<QString(int fd)>;
 
-bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
+bool WriteAtomically(const QString& strPath, const ContentWriter& writeContent, QString* pstrError)
 {
     // A symbolic link keeps pointing at the file it names, which is the one written.
     const QFileInfo info(strPath);
@@ -83,8 +89,12 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
     int nError = 0;
     if (bReplaces && ::fchmod(fd, old.st_mode & 07777) != 0)
         nError = errno;
-    if (nError == 0 && !WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())))
-        nError = errno;
+    QString strContentError;
+    if (nError == 0 && !(strContentError = writeContent(fd)).isEmpty()) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failWith(strContentError);
+    }
     if (nError == 0 && ::fsync(fd) != 0)
         nError = errno;
     if (::close(fd) != 0 && nError == 0)
@@ -96,6 +106,37 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
         return fail(nError);
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
+{
+    return WriteAtomically(
+        strPath,
+        [&bytes](int fd) {
+            return WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) ? QString() : ErrorText(errno);
+        },
+        pstrError);
+}
+
+bool WriteFileAtomically(const QString& strPath, QIODevice& source, QString* pstrError)
+{
+    return WriteAtomically(
+        strPath,
+        [&source](int fd) {
+            std::vector<char> block(kCopyBlockSize);
+            for (;;) {
+                const qint64 got = source.read(block.data(), static_cast<qint64>(block.size()));
+                if (got < 0)
+                    return source.errorString();
+                if (got == 0)
+                    return QString();
+                if (!WriteAll(fd, block.data(), static_cast<size_t>(got)))
+                    return ErrorText(errno);
+            }
+        },
+        pstrError);
 }
 
 } // namespace fw

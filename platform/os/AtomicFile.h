@@ -6,10 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace fw {
 
 // False when the file could not be written (the target is then unchanged); *pstrError says why. An
 // existing target must be a regular file the program may write.
 bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError = nullptr);
+// The same with what source gives from where it stands to its end, taken in blocks, so a file of any
+// size is written without being held in memory. A failed read fails the write; *pstrError says why.
+bool WriteFileAtomically(const QString& strPath, QIODevice& source, QString* pstrError = nullptr);
 
 } // namespace fw
