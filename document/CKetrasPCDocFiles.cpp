@@ -8,6 +8,7 @@
 #include "document/TemperatureCsv.h"
 #include "document/ViewIds.h"
 #include "model/cPaletteTable.h"
+#include "platform/framework/CArchive.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FileDialogSink.h"
@@ -21,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,12 +40,16 @@ bool IsSameFile(const QString& a, const QString& b)
 }
 
 // Whether the file begins with a record the model takes; bytes after the record are not read, as
-// the model reads none.
-bool IsRecordFile(QFile& file)
+// the model reads none. Nothing when the file cannot be read.
+std::optional<bool> IsRecordFile(QFile& file)
 {
-    const QByteArray bytes = file.read(static_cast<qint64>(cIRKetra::kRecordSize));
-    return bytes.size() == static_cast<qsizetype>(cIRKetra::kRecordSize) &&
-           cIRKetra::CheckRecord({reinterpret_cast<const uint8_t*>(bytes.constData()), cIRKetra::kRecordSize});
+    std::array<uint8_t, cIRKetra::kRecordSize> record{};
+    fw::CArchive ar(file, file.fileName());
+    try {
+        return ar.Read(record.data(), record.size()) == record.size() && cIRKetra::CheckRecord(record);
+    } catch (const fw::CFileException&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -79,7 +86,8 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
     // The record is checked before anything changes, so a refused one keeps the current image. A
     // record that cannot be read at all gets the framework's message below.
-    if (QFile file(strRecord); QFileInfo(strRecord).isFile() && file.open(QIODevice::ReadOnly) && !IsRecordFile(file)) {
+    if (QFile file(strRecord); QFileInfo(strRecord).isFile() &&
+                               file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && IsRecordFile(file) == false) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
         return fail();
     }
@@ -113,7 +121,14 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
     }
 
     document::RecordArchive archive(ar);
-    if (m_Image.SerializeImage(archive) && m_Image.IsValid()) {
+    QString strReadError;
+    bool bLoaded = false;
+    try {
+        bLoaded = m_Image.SerializeImage(archive) && m_Image.IsValid();
+    } catch (const cArchiveException& e) {
+        strReadError = QString::fromUtf8(e.what());
+    }
+    if (bLoaded) {
         m_strImagePath = document::PicturePath(ar.GetFilePath());
         m_bLoadOk = true;
         // A record does not carry the alarm settings and the correction: the operator's stay.
@@ -126,8 +141,12 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
         return;
     }
     m_bLoadOk = false;
-    res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
-    // A refused record leaves the model as it was: the displays show it again.
+    if (strReadError.isEmpty())
+        res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
+    else
+        res::GetAppServices()->ShowReadFailure(ar.GetFilePath(), strReadError);
+    // A refused record, or one that could not be read, leaves the model as it was: the displays show
+    // it again.
     RefreshFromImage();
 }
 
@@ -220,12 +239,13 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
 }
 
 void CKetrasPCDoc::ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
-                                           uint32_t nIDPDefault)
+                                           uint32_t /*nIDPDefault*/)
 {
+    // The file and the reason are named, where the framework's own message says neither.
     if (bSaving)
         res::GetAppServices()->ShowWriteFailure(strPathName, strReason);
     else
-        fw::CDocument::ReportSaveLoadException(strPathName, strReason, bSaving, nIDPDefault);
+        res::GetAppServices()->ShowReadFailure(strPathName, strReason);
 }
 
 void CKetrasPCDoc::OnFileSave()

@@ -44,6 +44,8 @@ public:
     int ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
     // A file could not be written: "Error writing file", the path and the reason, with the stop icon.
     void ShowWriteFailure(const QString& strPath, const QString& strReason);
+    // A file could not be opened or read: "Error reading file", the path and the reason, the same way.
+    void ShowReadFailure(const QString& strPath, const QString& strReason);
 
     // The stored language choice, -1 when there is none.
     int GetLanguageSetting() const;
@@ -83,6 +85,9 @@ protected:
     QString m_strWavPath; // read and written through GetWavPath and SetWavPath
 
 private:
+    // The message nID, then the file's path and the reason, with the stop icon.
+    void ShowFileFailure(uint32_t nID, const QString& strPath, const QString& strReason);
+
     fw::CWinApp& m_App;
 };
 
