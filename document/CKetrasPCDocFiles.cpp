@@ -184,12 +184,11 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     if (!m_Image.IsValid())
         return false;
 
-    const std::string strOldVoiceNote = m_Image.m_szVoiceNote;
-    const bool bHasVoiceNote = document::NamesVoiceNote(QString::fromStdString(strOldVoiceNote));
-    // The voice note is always the one of the old name in the image's folder: the name in the record
-    // comes from a file and is never used as a path.
+    // The voice note is the one of the old name in the image's folder, whatever the record calls it:
+    // the name in the record comes from a file and is never used as a path, and it may have lost its
+    // ".wav" to the 32 bytes of one byte per character that the record keeps.
     QString strVoiceNoteSource;
-    if (bHasVoiceNote && !m_strImagePath.isEmpty()) {
+    if (!m_strImagePath.isEmpty()) {
         strVoiceNoteSource = document::ExistingCaseVariant(document::VoiceNotePath(m_strImagePath));
         if (!QFileInfo(strVoiceNoteSource).isFile())
             strVoiceNoteSource.clear();
@@ -197,11 +196,12 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     if (!ConfirmReplaceSet(strPathName, strVoiceNoteSource))
         return false;
 
-    if (bHasVoiceNote)
-        m_Image.m_szVoiceNote =
-            document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
+    const std::string strOldVoiceNote = m_Image.m_szVoiceNote;
     const std::string strOldFileName = m_Image.m_strFileName;
     const QString strOldPathName = GetPathName();
+    if (!strVoiceNoteSource.isEmpty() || document::NamesVoiceNote(QString::fromStdString(m_Image.m_szVoiceNote)))
+        m_Image.m_szVoiceNote =
+            document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
     if (!fw::CDocument::OnSaveDocument(document::ExistingCaseVariant(document::RecordPath(strPathName)))) {
         // The old record is as it was, and so are the names.
         m_Image.m_szVoiceNote = strOldVoiceNote;

@@ -140,6 +140,26 @@ TEST(ImageFileNames, NamesOfTheSetFromThePicturePath)
     }
 }
 
+TEST(ImageFileNames, AFileIsFoundWhateverTheCaseOfItsExtension)
+{
+    TempDir dir;
+    for (const char* name : {"exact.wav", "exact.WAV", "up.WAV", "mixed.wAv", "two.wAV", "two.Wav", "Stem.wav"})
+        WriteFile(dir.File(name), "");
+    struct Row {
+        const char* asked;
+        const char* found;
+    } rows[] = {
+        {"exact.wav", "exact.wav"}, {"up.wav", "up.WAV"},
+        {"mixed.wav", "mixed.wAv"}, {"two.wav", "two.Wav"}, // the first in name order
+        {"stem.wav", "stem.wav"},                           // the stem's case counts
+        {"none.wav", "none.wav"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.asked);
+        EXPECT_EQ(document::ExistingCaseVariant(QtPath(dir.File(row.asked))), QtPath(dir.File(row.found)));
+    }
+}
+
 TEST(ImageFileNames, VoiceNoteNamesAndCaptions)
 {
     for (const char* name : {"a.wav", "a.WAV", "x.Wav.old"})
@@ -403,6 +423,50 @@ TEST_F(ImageFilesTest, SaveAsWritesTheRecordAndCopiesVoiceNoteAndPicture)
         reopened.GetCursor(0)->x = 1;
         reopened.RefreshFromImage();
         EXPECT_EQ(reopened.GetCursor(0)->x, 1);
+    }
+}
+
+TEST_F(ImageFilesTest, TheVoiceNoteTravelsWithEachSaveWhateverTheNames)
+{
+    struct Row {
+        const char* name;
+        const char* voiceNote; // the opened set a's, so named in its record
+        const char* first;     // the set is saved under this name, opened again, then saved under the second
+        const char* second;
+        const char* firstRecordNote; // what the first copy's record keeps of its voice note's name
+    } rows[] = {
+        {"long names", "a.wav", "a_rather_long_image_name_2027.bmp", "a_rather_long_image_name_2028.bmp",
+         "a_rather_long_image_name_2027.wa"},
+        // The record keeps the low byte of each 16-bit character, and a zero byte ends the text.
+        {"non-Latin names", "a.wav", "new n\u00e4me \U0001F600.bmp", "noch ein N\u00e4me \U0001F600.bmp",
+         "new n\u00e4me ="},
+        {"upper case", "a.WAV", "UPPER.BMP", "AGAIN.BMP", "UPPER.wav"},
+        {"a mixed-case extension", "a.Wav", "mixed.bmp", "mixed again.bmp", "mixed.wav"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = m_Dir.File(row.name);
+        fs::create_directory(folder);
+        WriteFile(folder / "a.ktf", MakeRecord(kSceneA, WithVoiceNote(row.voiceNote)));
+        WriteFile(folder / "a.bmp", "PICTURE");
+        WriteFile(folder / row.voiceNote, "VOICE NOTE");
+        CKetrasPCDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QtPath(folder / "a.bmp")));
+
+        const fs::path first = folder / row.first;
+        const fs::path second = folder / row.second;
+        ASSERT_TRUE(doc.OnSaveDocument(QtPath(first)));
+        EXPECT_EQ(ReadRecord(document::RecordPath(QtPath(first)).toStdString())->m_szVoiceNote, row.firstRecordNote);
+        ASSERT_TRUE(doc.OnOpenDocument(QtPath(first)));
+        EXPECT_EQ(doc.m_Image.m_szVoiceNote, row.firstRecordNote);
+        ASSERT_TRUE(doc.OnSaveDocument(QtPath(second)));
+        EXPECT_TRUE(Messages().empty());
+        for (const fs::path& copy : {first, second}) {
+            SCOPED_TRACE(copy.filename().string());
+            EXPECT_EQ(ReadFile(document::VoiceNotePath(QtPath(copy)).toStdString()), "VOICE NOTE");
+            EXPECT_EQ(ReadFile(copy), "PICTURE");
+        }
+        EXPECT_EQ(ReadFile(folder / row.voiceNote), "VOICE NOTE");
     }
 }
 
