@@ -52,6 +52,33 @@ std::optional<bool> IsRecordFile(QFile& file)
     }
 }
 
+// What a save changes in the model before its record is in place, put back when the save fails.
+class SavedModelFields {
+public:
+    explicit SavedModelFields(const cIRKetra& image)
+        : m_SaveTime(image.m_SaveTime), m_nMarkerCount(image.m_nMarkerCount), m_aMarkerX(image.m_aMarkerX),
+          m_aMarkerY(image.m_aMarkerY), m_szVoiceNote(image.m_szVoiceNote), m_strFileName(image.m_strFileName)
+    {}
+    void PutBack(cIRKetra& image) const
+    {
+        const auto lock = image.LockImage();
+        image.m_SaveTime = m_SaveTime;
+        image.m_nMarkerCount = m_nMarkerCount;
+        image.m_aMarkerX = m_aMarkerX;
+        image.m_aMarkerY = m_aMarkerY;
+        image.m_szVoiceNote = m_szVoiceNote;
+        image.m_strFileName = m_strFileName;
+    }
+
+private:
+    S_RecordTime m_SaveTime;
+    uint8_t m_nMarkerCount;
+    std::array<uint8_t, cIRKetra::kMarkerSlots> m_aMarkerX;
+    std::array<uint8_t, cIRKetra::kMarkerSlots> m_aMarkerY;
+    std::string m_szVoiceNote;
+    std::string m_strFileName;
+};
+
 } // namespace
 
 void CKetrasPCDoc::MapFileCommands()
@@ -196,16 +223,14 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     if (!ConfirmReplaceSet(strPathName, strVoiceNoteSource))
         return false;
 
-    const std::string strOldVoiceNote = m_Image.m_szVoiceNote;
-    const std::string strOldFileName = m_Image.m_strFileName;
+    // A save that fails leaves the image as it was: its save time, its markers and its names.
+    const SavedModelFields savedFields(m_Image);
     const QString strOldPathName = GetPathName();
     if (!strVoiceNoteSource.isEmpty() || document::NamesVoiceNote(QString::fromStdString(m_Image.m_szVoiceNote)))
         m_Image.m_szVoiceNote =
             document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
     if (!fw::CDocument::OnSaveDocument(document::ExistingCaseVariant(document::RecordPath(strPathName)))) {
-        // The old record is as it was, and so are the names.
-        m_Image.m_szVoiceNote = strOldVoiceNote;
-        m_Image.m_strFileName = strOldFileName;
+        savedFields.PutBack(m_Image);
         fw::CDocument::SetPathName(strOldPathName);
         return false;
     }

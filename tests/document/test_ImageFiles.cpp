@@ -607,6 +607,20 @@ TEST_F(ImageFilesTest, AFailedSaveLeavesTheOldFilesAndTheNamesAndSaysSo)
         CKetrasPCDoc doc;
         OpenSetA(doc);
         const std::string strFileName = doc.m_Image.m_strFileName;
+        // The attempt would give the image a new save time and the Reference cursor as its marker.
+        const S_RecordTime saveTime = doc.m_Image.m_SaveTime;
+        doc.m_Image.SetLocalTimeSource([](std::tm& now) {
+            now = std::tm{};
+            now.tm_year = 2031 - 1900;
+            return true;
+        });
+        const uint8_t nMarkerCount = doc.m_Image.m_nMarkerCount;
+        const auto markerX = doc.m_Image.m_aMarkerX;
+        const auto markerY = doc.m_Image.m_aMarkerY;
+        doc.GetCursor(0)->shown = true;
+        doc.GetCursor(0)->x = 3;
+        doc.GetCursor(0)->y = 44;
+        doc.SetColourMap(4);                // a change not saved yet
         m_App.sink.m_Answers = {fw::IDYES}; // d.ktf is another image's record
         bool bSaved = true;
         {
@@ -631,7 +645,12 @@ TEST_F(ImageFilesTest, AFailedSaveLeavesTheOldFilesAndTheNamesAndSaysSo)
         EXPECT_EQ(doc.GetPathName(), Path("a.bmp"));
         EXPECT_EQ(doc.m_Image.m_szVoiceNote, "a.wav");
         EXPECT_EQ(doc.m_Image.m_strFileName, strFileName);
-        EXPECT_EQ(m_Frame.windowTitle(), "a.bmp - " + kCaption);
+        EXPECT_TRUE(doc.m_Image.m_SaveTime == saveTime) << "the failed attempt's time is not the save time";
+        EXPECT_EQ(doc.m_Image.m_nMarkerCount, nMarkerCount);
+        EXPECT_EQ(doc.m_Image.m_aMarkerX, markerX);
+        EXPECT_EQ(doc.m_Image.m_aMarkerY, markerY);
+        EXPECT_TRUE(doc.IsModified()) << "the change is still not saved";
+        EXPECT_EQ(m_Frame.windowTitle(), "a.bmp* - " + kCaption);
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_Dir.Path()))
