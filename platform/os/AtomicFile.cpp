@@ -2,12 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QIODevice>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -26,8 +24,6 @@ QString ErrorText(int nError)
     return QString::fromLocal8Bit(std::strerror(nError));
 }
 
-constexpr size_t kCopyBlockSize = 64 * 1024;
-
 bool WriteAll(int fd, const char* p, size_t n)
 {
     while (n > 0) {
@@ -43,9 +39,8 @@ bool WriteAll(int fd, const char* p, size_t n)
     return true;
 }
 
-// Puts the new content into the temporary file fd: empty, or why it could not.
-using ContentWriter = std::function<QString(int fd)>;
-
+// writeContent(fd) puts the new content into the temporary file: an empty text, or why it could not.
+template <typename ContentWriter>
 bool WriteAtomically(const QString& strPath, const ContentWriter& writeContent, QString* pstrError)
 {
     // A symbolic link keeps pointing at the file it names, which is the one written.
@@ -125,7 +120,7 @@ bool WriteFileAtomically(const QString& strPath, QIODevice& source, QString* pst
     return WriteAtomically(
         strPath,
         [&source](int fd) {
-            std::vector<char> block(kCopyBlockSize);
+            std::vector<char> block(64 * 1024);
             for (;;) {
                 const qint64 got = source.read(block.data(), static_cast<qint64>(block.size()));
                 if (got < 0)

@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
-
-class QIODevice;
 
 namespace fw {
 
