@@ -90,6 +90,7 @@ public:
     bool OnSaveDocument(const QString& strPathName) override;
     // Stores the image with the Reference cursor as its one marker, or loads a record.
     void Serialize(fw::CArchive& ar) override;
+    // Names the file and the reason: "Error writing file" or "Error reading file".
     void ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
                                  uint32_t nIDPDefault) override;
     void OnFileSave();

@@ -8,6 +8,7 @@
 #include "document/TemperatureCsv.h"
 #include "document/ViewIds.h"
 #include "model/cPaletteTable.h"
+#include "platform/framework/CArchive.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FileDialogSink.h"
@@ -21,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,13 +40,44 @@ bool IsSameFile(const QString& a, const QString& b)
 }
 
 // Whether the file begins with a record the model takes; bytes after the record are not read, as
-// the model reads none.
-bool IsRecordFile(QFile& file)
+// the model reads none. Nothing when the file cannot be read.
+std::optional<bool> IsRecordFile(QFile& file)
 {
-    const QByteArray bytes = file.read(static_cast<qint64>(cIRKetra::kRecordSize));
-    return bytes.size() == static_cast<qsizetype>(cIRKetra::kRecordSize) &&
-           cIRKetra::CheckRecord({reinterpret_cast<const uint8_t*>(bytes.constData()), cIRKetra::kRecordSize});
+    std::array<uint8_t, cIRKetra::kRecordSize> record{};
+    fw::CArchive ar(file, file.fileName());
+    try {
+        return ar.Read(record.data(), record.size()) == record.size() && cIRKetra::CheckRecord(record);
+    } catch (const fw::CFileException&) {
+        return std::nullopt;
+    }
 }
+
+// What a save changes in the model before its record is in place, put back when the save fails.
+class SavedModelFields {
+public:
+    explicit SavedModelFields(const cIRKetra& image)
+        : m_SaveTime(image.m_SaveTime), m_nMarkerCount(image.m_nMarkerCount), m_aMarkerX(image.m_aMarkerX),
+          m_aMarkerY(image.m_aMarkerY), m_szVoiceNote(image.m_szVoiceNote), m_strFileName(image.m_strFileName)
+    {}
+    void PutBack(cIRKetra& image) const
+    {
+        const auto lock = image.LockImage();
+        image.m_SaveTime = m_SaveTime;
+        image.m_nMarkerCount = m_nMarkerCount;
+        image.m_aMarkerX = m_aMarkerX;
+        image.m_aMarkerY = m_aMarkerY;
+        image.m_szVoiceNote = m_szVoiceNote;
+        image.m_strFileName = m_strFileName;
+    }
+
+private:
+    S_RecordTime m_SaveTime;
+    uint8_t m_nMarkerCount;
+    std::array<uint8_t, cIRKetra::kMarkerSlots> m_aMarkerX;
+    std::array<uint8_t, cIRKetra::kMarkerSlots> m_aMarkerY;
+    std::string m_szVoiceNote;
+    std::string m_strFileName;
+};
 
 } // namespace
 
@@ -79,7 +113,8 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
     // The record is checked before anything changes, so a refused one keeps the current image. A
     // record that cannot be read at all gets the framework's message below.
-    if (QFile file(strRecord); QFileInfo(strRecord).isFile() && file.open(QIODevice::ReadOnly) && !IsRecordFile(file)) {
+    if (QFile file(strRecord); QFileInfo(strRecord).isFile() &&
+                               file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && IsRecordFile(file) == false) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
         return fail();
     }
@@ -113,7 +148,14 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
     }
 
     document::RecordArchive archive(ar);
-    if (m_Image.SerializeImage(archive) && m_Image.IsValid()) {
+    QString strReadError;
+    bool bLoaded = false;
+    try {
+        bLoaded = m_Image.SerializeImage(archive) && m_Image.IsValid();
+    } catch (const cArchiveException& e) {
+        strReadError = QString::fromUtf8(e.what());
+    }
+    if (bLoaded) {
         m_strImagePath = document::PicturePath(ar.GetFilePath());
         m_bLoadOk = true;
         // A record does not carry the alarm settings and the correction: the operator's stay.
@@ -126,8 +168,12 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
         return;
     }
     m_bLoadOk = false;
-    res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
-    // A refused record leaves the model as it was: the displays show it again.
+    if (strReadError.isEmpty())
+        res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
+    else
+        res::GetAppServices()->ShowReadFailure(ar.GetFilePath(), strReadError);
+    // A refused record, or one that could not be read, leaves the model as it was: the displays show
+    // it again.
     RefreshFromImage();
 }
 
@@ -165,12 +211,11 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     if (!m_Image.IsValid())
         return false;
 
-    const std::string strOldVoiceNote = m_Image.m_szVoiceNote;
-    const bool bHasVoiceNote = document::NamesVoiceNote(QString::fromStdString(strOldVoiceNote));
-    // The voice note is always the one of the old name in the image's folder: the name in the record
-    // comes from a file and is never used as a path.
+    // The voice note is the one of the old name in the image's folder, whatever the record calls it:
+    // the name in the record comes from a file and is never used as a path, and it may have lost its
+    // ".wav" to the 32 bytes of one byte per character that the record keeps.
     QString strVoiceNoteSource;
-    if (bHasVoiceNote && !m_strImagePath.isEmpty()) {
+    if (!m_strImagePath.isEmpty()) {
         strVoiceNoteSource = document::ExistingCaseVariant(document::VoiceNotePath(m_strImagePath));
         if (!QFileInfo(strVoiceNoteSource).isFile())
             strVoiceNoteSource.clear();
@@ -178,15 +223,14 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     if (!ConfirmReplaceSet(strPathName, strVoiceNoteSource))
         return false;
 
-    if (bHasVoiceNote)
+    // A save that fails leaves the image as it was: its save time, its markers and its names.
+    const SavedModelFields savedFields(m_Image);
+    const QString strOldPathName = GetPathName();
+    if (!strVoiceNoteSource.isEmpty() || document::NamesVoiceNote(QString::fromStdString(m_Image.m_szVoiceNote)))
         m_Image.m_szVoiceNote =
             document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
-    const std::string strOldFileName = m_Image.m_strFileName;
-    const QString strOldPathName = GetPathName();
     if (!fw::CDocument::OnSaveDocument(document::ExistingCaseVariant(document::RecordPath(strPathName)))) {
-        // The old record is as it was, and so are the names.
-        m_Image.m_szVoiceNote = strOldVoiceNote;
-        m_Image.m_strFileName = strOldFileName;
+        savedFields.PutBack(m_Image);
         fw::CDocument::SetPathName(strOldPathName);
         return false;
     }
@@ -220,12 +264,13 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
 }
 
 void CKetrasPCDoc::ReportSaveLoadException(const QString& strPathName, const QString& strReason, bool bSaving,
-                                           uint32_t nIDPDefault)
+                                           uint32_t /*nIDPDefault*/)
 {
+    // The file and the reason are named, where the framework's own message says neither.
     if (bSaving)
         res::GetAppServices()->ShowWriteFailure(strPathName, strReason);
     else
-        fw::CDocument::ReportSaveLoadException(strPathName, strReason, bSaving, nIDPDefault);
+        res::GetAppServices()->ShowReadFailure(strPathName, strReason);
 }
 
 void CKetrasPCDoc::OnFileSave()

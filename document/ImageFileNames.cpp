@@ -1,6 +1,8 @@
 #include "document/ImageFileNames.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace document {
 
@@ -55,8 +57,22 @@ QString ExistingCaseVariant(const QString& strPath)
     if (QFileInfo::exists(strPath))
         return strPath;
     const QString stem = PathStem(strPath);
-    const QString upper = stem + strPath.mid(stem.size()).toUpper();
-    return QFileInfo::exists(upper) ? upper : strPath;
+    const QString extension = strPath.mid(stem.size());
+    const QString upper = stem + extension.toUpper();
+    if (QFileInfo::exists(upper))
+        return upper;
+    // Any other case of the extension ("a.Wav"); the first in name order when there are several.
+    const QString folder = strPath.left(strPath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString nameStem = FileNamePart(stem);
+    const QStringList names =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        if (name.size() == nameStem.size() + extension.size() && name.startsWith(nameStem) &&
+            name.endsWith(extension, Qt::CaseInsensitive))
+            return folder + name;
+    }
+    return strPath;
 }
 
 QString MainTitle(const QString& strName, bool bStar, const QString& strCaption)

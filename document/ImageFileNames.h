@@ -21,8 +21,8 @@ QString VoiceNoteName(const QString& strPath);
 QString ImageFileName(const QString& strPath);
 // True when a record's voice-note name names a voice note: it holds ".wav" in any case.
 bool NamesVoiceNote(const QString& strVoiceNote);
-// The path, or the same name with its extension in upper case when only that file exists (sets
-// made on a system that ignores case: "A.KTF").
+// The path, or the same name with its extension in another case when only such a file exists (sets
+// made on a system that ignores case: "A.KTF", "a.Wav"); upper case is tried first.
 QString ExistingCaseVariant(const QString& strPath);
 
 // The main window's caption: "name - caption", "name* - caption" with a change pending, the caption

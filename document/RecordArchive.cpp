@@ -13,7 +13,11 @@ std::size_t RecordArchive::Read(std::span<uint8_t> buffer)
 {
     if (!m_Archive.IsLoading())
         throw cArchiveException("the archive is not open for reading");
-    return m_Archive.Read(buffer.data(), buffer.size());
+    try {
+        return m_Archive.Read(buffer.data(), buffer.size());
+    } catch (const fw::CFileException& e) {
+        throw cArchiveException(e.what());
+    }
 }
 
 void RecordArchive::Write(std::span<const uint8_t> bytes)

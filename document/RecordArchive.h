@@ -1,6 +1,6 @@
 // The thermal record's byte stream over the framework's archive: what the document's Serialize hands
-// to cIRKetra::SerializeImage, so the record is read from the bytes of the file being opened and written
-// into those of the file being saved, with no copy of its own.
+// to cIRKetra::SerializeImage, so the record is read from the file being opened and written into the
+// bytes of the file being saved, with no copy of its own. A failed read raises cArchiveException.
 #pragma once
 
 #include "model/cByteArchive.h"

@@ -83,7 +83,17 @@ int AppServices::ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::
 
 void AppServices::ShowWriteFailure(const QString& strPath, const QString& strReason)
 {
-    QString strText = LoadResString(IDS_ERROR_WRITING_FILE) + QStringLiteral("\n\n") + strPath;
+    ShowFileFailure(IDS_ERROR_WRITING_FILE, strPath, strReason);
+}
+
+void AppServices::ShowReadFailure(const QString& strPath, const QString& strReason)
+{
+    ShowFileFailure(IDS_ERROR_READING_FILE, strPath, strReason);
+}
+
+void AppServices::ShowFileFailure(uint32_t nID, const QString& strPath, const QString& strReason)
+{
+    QString strText = LoadResString(nID) + QStringLiteral("\n\n") + strPath;
     if (!strReason.isEmpty())
         strText += QLatin1Char('\n') + strReason;
     ShowMessageText(strText, fw::MB_ICONSTOP, fw::MB_OK);

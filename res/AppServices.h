@@ -46,6 +46,8 @@ public:
     int ShowMessageText(const QString& strText, fw::MsgIcon nIcon, fw::MsgButtons nButtons);
     // A file could not be written: "Error writing file", the path and the reason, with the stop icon.
     void ShowWriteFailure(const QString& strPath, const QString& strReason);
+    // A file could not be opened or read: "Error reading file", the path and the reason, the same way.
+    void ShowReadFailure(const QString& strPath, const QString& strReason);
 
     // The stored language choice, -1 when there is none.
     int GetLanguageSetting() const;
@@ -91,6 +93,8 @@ protected:
 private:
     // Sets every stored setting to its default.
     void UseDefaultSettings();
+    // The message nID, then the file's path and the reason, with the stop icon.
+    void ShowFileFailure(uint32_t nID, const QString& strPath, const QString& strReason);
 
     fw::CWinApp& m_App;
 };

@@ -78,6 +78,7 @@ inline constexpr uint32_t IDS_APP_CAPTION = 1169;
 inline constexpr uint32_t IDS_ABOUT_CAPTION = 1170;
 inline constexpr uint32_t IDS_ERROR_WRITING_FILE = 1260;  // the file's path and the reason follow
 inline constexpr uint32_t IDS_REPLACE_IMAGE_FILES = 1261; // the files' paths follow
+inline constexpr uint32_t IDS_ERROR_READING_FILE = 1262;  // the file's path and the reason follow
 
 // Button captions
 inline constexpr uint32_t IDS_BUTTON_OK = 1135;

@@ -65,6 +65,7 @@ const KetraStringEntry kStringTable[] = {
     {IDS_ERROR_WRITING_SETTING, "Error writing setting to registry"},
     {IDS_ERROR_OPENING_FILE, "Error opening file"},
     {IDS_ERROR_WRITING_FILE, "Error writing file"},
+    {IDS_ERROR_READING_FILE, "Error reading file"},
     {IDS_REPLACE_IMAGE_FILES, "An image of this name already exists. Replace its files?"},
     {IDS_LOSE_CHANGES, "Lose all changes since your last save ?"},
     {IDS_IMAGER_NOT_FOUND, "Could not find imager"},

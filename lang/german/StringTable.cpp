@@ -68,6 +68,7 @@ const KetraStringEntry kLanguageStrings[] = {
     {IDS_ERROR_WRITING_SETTING, "Fehler beim Schreiben in die Registry"},
     {IDS_ERROR_OPENING_FILE, "Fehler beim Öffnen der Datei"},
     {IDS_ERROR_WRITING_FILE, "Fehler beim Schreiben der Datei"},
+    {IDS_ERROR_READING_FILE, "Fehler beim Lesen der Datei"},
     {IDS_REPLACE_IMAGE_FILES, "Ein Bild mit diesem Namen ist bereits vorhanden. Sollen seine Dateien ersetzt werden?"},
     {IDS_LOSE_CHANGES, "Änderungen seit dem letzten Speichern löschen?"},
     {IDS_IMAGER_NOT_FOUND, "Could not find imager"},

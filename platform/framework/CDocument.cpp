@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace fw {
@@ -79,25 +81,23 @@ bool CDocument::OnNewDocument()
 bool CDocument::OnOpenDocument(const QString& strPathName)
 {
     // A pipe or a device would block the reading or never end.
-    if (QFileInfo(strPathName).exists() && !QFileInfo(strPathName).isFile()) {
-        ReportSaveLoadException(strPathName, QStringLiteral("not a regular file"), false, IDS_FAILED_TO_OPEN_DOC);
+    const QFileInfo info(strPathName);
+    if (info.exists() && !info.isFile()) {
+        const QString strReason =
+            info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("not a regular file");
+        ReportSaveLoadException(strPathName, strReason, false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
+    // Serialize reads what it needs from the open file; the rest of the file is never read.
     QFile file(strPathName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         ReportSaveLoadException(strPathName, file.errorString(), false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ReportSaveLoadException(strPathName, file.errorString(), false, IDS_FAILED_TO_OPEN_DOC);
-        return false;
-    }
-    file.close();
     DeleteContents();
     SetModifiedFlag(true);
-    if (!bytes.isEmpty()) {
-        CArchive ar(CArchive::load, strPathName, std::move(bytes));
+    if (file.size() > 0) {
+        CArchive ar(file, strPathName);
         try {
             Serialize(ar);
         } catch (const std::exception& e) {

@@ -38,9 +38,10 @@ public:
     // The framework's steps
     // Empties the document: DeleteContents, not modified, no path name.
     virtual bool OnNewDocument();
-    // Reads the file: DeleteContents, modified, Serialize (unless the file is empty), not modified.
-    // A file that cannot be read (or is not a regular file) or a Serialize that throws is reported
-    // through ReportSaveLoadException and gives false.
+    // Reads the file: DeleteContents, modified, Serialize (unless the file is empty) on an archive
+    // that reads only what Serialize asks for, not modified. A file that cannot be opened (or is not a
+    // regular file) or a Serialize that throws (a failed read too) is reported through
+    // ReportSaveLoadException with the reason and gives false.
     virtual bool OnOpenDocument(const QString& strPathName);
     // Writes the file through Serialize, replacing it only when the whole file was written; then not
     // modified. A failure is reported through ReportSaveLoadException, gives false and leaves the old

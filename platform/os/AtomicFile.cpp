@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fw {
 
@@ -54,9 +55,9 @@ bool WriteAll(int fd, const char* p, size_t n)
     return true;
 }
 
-} // namespace
-
-bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
+// writeContent(fd) puts the new content into the temporary file: an empty text, or why it could not.
+template <typename ContentWriter>
+bool WriteAtomically(const QString& strPath, const ContentWriter& writeContent, QString* pstrError)
 {
     const auto failWith = [pstrError](const QString& strWhy) {
         if (pstrError != nullptr)
@@ -107,8 +108,12 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
     int nError = 0;
     if (bReplaces && ::fchmod(fd, old.st_mode & 07777) != 0)
         nError = errno;
-    if (nError == 0 && !WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())))
-        nError = errno;
+    QString strContentError;
+    if (nError == 0 && !(strContentError = writeContent(fd)).isEmpty()) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failWith(strContentError);
+    }
     if (nError == 0 && ::fsync(fd) != 0)
         nError = errno;
     if (::close(fd) != 0 && nError == 0)
@@ -120,6 +125,37 @@ bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QStrin
         return fail(nError);
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& strPath, const QByteArray& bytes, QString* pstrError)
+{
+    return WriteAtomically(
+        strPath,
+        [&bytes](int fd) {
+            return WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size())) ? QString() : ErrorText(errno);
+        },
+        pstrError);
+}
+
+bool WriteFileAtomically(const QString& strPath, QIODevice& source, QString* pstrError)
+{
+    return WriteAtomically(
+        strPath,
+        [&source](int fd) {
+            std::vector<char> block(64 * 1024);
+            for (;;) {
+                const qint64 got = source.read(block.data(), static_cast<qint64>(block.size()));
+                if (got < 0)
+                    return source.errorString();
+                if (got == 0)
+                    return QString();
+                if (!WriteAll(fd, block.data(), static_cast<size_t>(got)))
+                    return ErrorText(errno);
+            }
+        },
+        pstrError);
 }
 
 } // namespace fw

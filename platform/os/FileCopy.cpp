@@ -26,18 +26,13 @@ CopyResult CopyFileSafely(const QString& strSource, const QString& strDestinatio
         return CopyResult::Exists;
 
     QFile source(strSource);
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (pstrError != nullptr)
             *pstrError = source.errorString();
         return CopyResult::Failed;
     }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        if (pstrError != nullptr)
-            *pstrError = source.errorString();
-        return CopyResult::Failed;
-    }
-    return WriteFileAtomically(strDestination, bytes, pstrError) ? CopyResult::Copied : CopyResult::Failed;
+    // Streamed in blocks: a picture or a voice note of any size is never held in memory whole.
+    return WriteFileAtomically(strDestination, source, pstrError) ? CopyResult::Copied : CopyResult::Failed;
 }
 
 } // namespace fw

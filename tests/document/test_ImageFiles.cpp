@@ -3,12 +3,16 @@
 #include "document/CKetrasPCDoc.h"
 #include "document/ImageFileNames.h"
 #include "document/SetPicture.h"
+#include "platform/framework/CArchive.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/CommandIds.h"
 #include "res/StringIds.h"
 #include "tests/document/DocumentSupport.h"
+#include "tests/support/AddressSpaceLimit.h"
+#include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/FailingDevice.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFileDialogSink.h"
 #include "tools/imager_sim/Scene.h"
@@ -17,7 +21,10 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -133,6 +140,26 @@ TEST(ImageFileNames, NamesOfTheSetFromThePicturePath)
     }
 }
 
+TEST(ImageFileNames, AFileIsFoundWhateverTheCaseOfItsExtension)
+{
+    TempDir dir;
+    for (const char* name : {"exact.wav", "exact.WAV", "up.WAV", "mixed.wAv", "two.wAV", "two.Wav", "Stem.wav"})
+        WriteFile(dir.File(name), "");
+    struct Row {
+        const char* asked;
+        const char* found;
+    } rows[] = {
+        {"exact.wav", "exact.wav"}, {"up.wav", "up.WAV"},
+        {"mixed.wav", "mixed.wAv"}, {"two.wav", "two.Wav"}, // the first in name order
+        {"stem.wav", "stem.wav"},                           // the stem's case counts
+        {"none.wav", "none.wav"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.asked);
+        EXPECT_EQ(document::ExistingCaseVariant(QtPath(dir.File(row.asked))), QtPath(dir.File(row.found)));
+    }
+}
+
 TEST(ImageFileNames, VoiceNoteNamesAndCaptions)
 {
     for (const char* name : {"a.wav", "a.WAV", "x.Wav.old"})
@@ -221,32 +248,41 @@ TEST_F(ImageFilesTest, TheDisplayObjectsTakeThePaletteTheOpenedImageIsRenderedIn
     }
 }
 
-TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
+TEST_F(ImageFilesTest, ARefusedOrUnreadableRecordKeepsTheCurrentImageAndTheMessageSaysWhy)
 {
     const std::string good = MakeRecord(kSceneB);
+    const QString refused = QStringLiteral("Error opening file");
+    // A record that cannot be read is named, with the reason.
+    const QString unreadable = "Error reading file\n\n" + Path("y.ktf") + "\n";
     struct Row {
         const char* name;
-        std::function<void(const fs::path&)> make; // writes y.ktf
-        uint32_t nMessage;
+        std::function<void(const fs::path&)> make; // makes y.ktf
+        QString message;
     } rows[] = {
-        {"short", [&](const fs::path& p) { WriteFile(p, good.substr(0, 4895)); }, res::IDS_ERROR_OPENING_FILE},
-        {"empty", [&](const fs::path& p) { WriteFile(p, ""); }, res::IDS_ERROR_OPENING_FILE},
+        {"short", [&](const fs::path& p) { WriteFile(p, good.substr(0, 4895)); }, refused},
+        {"empty", [&](const fs::path& p) { WriteFile(p, ""); }, refused},
         {"wrong magic",
          [&](const fs::path& p) {
              std::string bytes = good;
              bytes[2] = 'X';
              WriteFile(p, bytes);
          },
-         res::IDS_ERROR_OPENING_FILE},
+         refused},
         {"version 0.0",
          [&](const fs::path& p) {
              std::string bytes = good;
              bytes[5] = bytes[6] = 0;
              WriteFile(p, bytes);
          },
-         res::IDS_ERROR_OPENING_FILE},
-        {"missing", [](const fs::path&) {}, fw::IDS_FAILED_TO_OPEN_DOC},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, fw::IDS_FAILED_TO_OPEN_DOC},
+         refused},
+        {"missing", [](const fs::path&) {}, unreadable + "No such file or directory"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, unreadable + "Is a directory"},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+         unreadable + "not a regular file"},
+        {"a symbolic link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         unreadable + "Too many levels of symbolic links"},
+        {"a symbolic link to nothing", [](const fs::path& p) { fs::create_symlink("gone.ktf", p); },
+         unreadable + "No such file or directory"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -261,10 +297,9 @@ TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
 
         EXPECT_FALSE(doc.OnOpenDocument(Path("y.bmp")));
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].text, fw::LoadResourceString(row.nMessage));
-        if (row.nMessage == res::IDS_ERROR_OPENING_FILE) {
-            EXPECT_EQ(Messages()[0].nIcon, fw::MB_ICONSTOP);
-        }
+        EXPECT_EQ(Messages()[0].text, row.message);
+        EXPECT_EQ(Messages()[0].nIcon, fw::MB_ICONSTOP);
+        EXPECT_EQ(Messages()[0].nButtons, fw::MB_OK);
         EXPECT_FALSE(doc.m_bLoadOk);
         ASSERT_TRUE(doc.m_Image.IsValid());
         EXPECT_EQ(doc.m_Image.GetSmoothed(), before);
@@ -273,6 +308,72 @@ TEST_F(ImageFilesTest, ARefusedRecordKeepsTheCurrentImage)
         EXPECT_EQ(m_Frame.windowTitle(), caption);
         EXPECT_TRUE(doc.IsModified()) << "the change is still there, and still not saved";
     }
+}
+
+// Root reads any file: the open runs in a child process as an ordinary user.
+TEST_F(ImageFilesTest, ARecordThePersonMayNotReadIsNamedWithTheReason)
+{
+    fs::permissions(m_Dir.Path(), fs::perms::all);
+    WriteFile(m_Dir.File("locked.ktf"), MakeRecord(kSceneB));
+    fs::permissions(m_Dir.File("locked.ktf"), fs::perms::owner_write);
+    CKetrasPCDoc doc;
+    OpenSetA(doc);
+    const auto before = doc.m_Image.GetSmoothed();
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return !doc.OnOpenDocument(Path("locked.bmp")) && Messages().size() == 1 &&
+               Messages()[0].text == "Error reading file\n\n" + Path("locked.ktf") + "\nPermission denied" &&
+               doc.m_Image.GetSmoothed() == before && doc.m_strImagePath == Path("a.bmp");
+    }));
+}
+
+TEST_F(ImageFilesTest, AReadThatFailsHalfWayKeepsTheImageAndSaysWhy)
+{
+    CKetrasPCDoc doc;
+    OpenSetA(doc);
+    const auto before = doc.m_Image.GetSmoothed();
+    // The read stops in the middle of the record (a disk error, a file cut short by another program).
+    FailingDevice file(QByteArray::fromStdString(MakeRecord(kSceneB).substr(0, 3000)),
+                       QStringLiteral("Input/output error"));
+    fw::CArchive ar(file, Path("z.ktf"));
+    doc.Serialize(ar);
+    EXPECT_FALSE(doc.m_bLoadOk);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Error reading file\n\n" + Path("z.ktf") + "\nInput/output error");
+    EXPECT_EQ(Messages()[0].nIcon, fw::MB_ICONSTOP);
+    EXPECT_EQ(doc.m_Image.GetSmoothed(), before);
+    EXPECT_EQ(doc.m_strImagePath, Path("a.bmp"));
+}
+
+// Reading the whole file, as the open once did, needs more memory than the child may have; the record
+// opens all the same, as the same record alone does.
+TEST_F(ImageFilesTest, ARecordFileOfGigabytesOpensFromItsFirstRecordAsTheRecordAloneDoes)
+{
+    if (!kAddressSpaceLimitHolds)
+        GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    constexpr std::uintmax_t kHuge = std::uintmax_t{4} << 30;
+    constexpr std::size_t kHeadroom = std::size_t{64} << 20;
+    const std::string record = MakeRecord(kSceneB, WithVoiceNote("huge.wav"));
+    WriteFile(m_Dir.File("alone.ktf"), record);
+    WriteFile(m_Dir.File("huge.ktf"), record);
+    fs::resize_file(m_Dir.File("huge.ktf"), kHuge); // sparse: it takes no room on the disk
+
+    CKetrasPCDoc alone;
+    ASSERT_TRUE(alone.OnOpenDocument(Path("alone.bmp")));
+    const auto expected = alone.m_Image.GetSmoothed();
+    const std::optional<std::string> report = UnderAddressSpaceLimit(kHeadroom, [&] {
+        if (CanAllocate(kHuge))
+            return std::string("the limit does not hold");
+        CKetrasPCDoc doc;
+        if (!doc.OnOpenDocument(Path("huge.bmp")))
+            return std::string("not opened");
+        std::string out = doc.m_Image.GetSmoothed() == expected ? "the same image" : "another image";
+        out += ", voice note " + doc.m_Image.m_szVoiceNote + ", " + m_Frame.windowTitle().toStdString();
+        for (const fw::MessageBoxRequest& message : Messages())
+            out += ", message " + message.text.toStdString();
+        return out;
+    });
+    ASSERT_TRUE(report.has_value()) << "the child process did not end normally";
+    EXPECT_EQ(*report, "the same image, voice note huge.wav, huge.bmp - " + kCaption.toStdString());
 }
 
 TEST_F(ImageFilesTest, SaveAsWritesTheRecordAndCopiesVoiceNoteAndPicture)
@@ -323,6 +424,50 @@ TEST_F(ImageFilesTest, SaveAsWritesTheRecordAndCopiesVoiceNoteAndPicture)
         reopened.GetCursor(0)->x = 1;
         reopened.RefreshFromImage();
         EXPECT_EQ(reopened.GetCursor(0)->x, 1);
+    }
+}
+
+TEST_F(ImageFilesTest, TheVoiceNoteTravelsWithEachSaveWhateverTheNames)
+{
+    struct Row {
+        const char* name;
+        const char* voiceNote; // the opened set a's, so named in its record
+        const char* first;     // the set is saved under this name, opened again, then saved under the second
+        const char* second;
+        const char* firstRecordNote; // what the first copy's record keeps of its voice note's name
+    } rows[] = {
+        {"long names", "a.wav", "a_rather_long_image_name_2027.bmp", "a_rather_long_image_name_2028.bmp",
+         "a_rather_long_image_name_2027.wa"},
+        // The record keeps the low byte of each 16-bit character, and a zero byte ends the text.
+        {"non-Latin names", "a.wav", "new n\u00e4me \U0001F600.bmp", "noch ein N\u00e4me \U0001F600.bmp",
+         "new n\u00e4me ="},
+        {"upper case", "a.WAV", "UPPER.BMP", "AGAIN.BMP", "UPPER.wav"},
+        {"a mixed-case extension", "a.Wav", "mixed.bmp", "mixed again.bmp", "mixed.wav"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = m_Dir.File(row.name);
+        fs::create_directory(folder);
+        WriteFile(folder / "a.ktf", MakeRecord(kSceneA, WithVoiceNote(row.voiceNote)));
+        WriteFile(folder / "a.bmp", "PICTURE");
+        WriteFile(folder / row.voiceNote, "VOICE NOTE");
+        CKetrasPCDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(QtPath(folder / "a.bmp")));
+
+        const fs::path first = folder / row.first;
+        const fs::path second = folder / row.second;
+        ASSERT_TRUE(doc.OnSaveDocument(QtPath(first)));
+        EXPECT_EQ(ReadRecord(document::RecordPath(QtPath(first)).toStdString())->m_szVoiceNote, row.firstRecordNote);
+        ASSERT_TRUE(doc.OnOpenDocument(QtPath(first)));
+        EXPECT_EQ(doc.m_Image.m_szVoiceNote, row.firstRecordNote);
+        ASSERT_TRUE(doc.OnSaveDocument(QtPath(second)));
+        EXPECT_TRUE(Messages().empty());
+        for (const fs::path& copy : {first, second}) {
+            SCOPED_TRACE(copy.filename().string());
+            EXPECT_EQ(ReadFile(document::VoiceNotePath(QtPath(copy)).toStdString()), "VOICE NOTE");
+            EXPECT_EQ(ReadFile(copy), "PICTURE");
+        }
+        EXPECT_EQ(ReadFile(folder / row.voiceNote), "VOICE NOTE");
     }
 }
 
@@ -463,6 +608,20 @@ TEST_F(ImageFilesTest, AFailedSaveLeavesTheOldFilesAndTheNamesAndSaysSo)
         CKetrasPCDoc doc;
         OpenSetA(doc);
         const std::string strFileName = doc.m_Image.m_strFileName;
+        // The attempt would give the image a new save time and the Reference cursor as its marker.
+        const S_RecordTime saveTime = doc.m_Image.m_SaveTime;
+        doc.m_Image.SetLocalTimeSource([](std::tm& now) {
+            now = std::tm{};
+            now.tm_year = 2031 - 1900;
+            return true;
+        });
+        const uint8_t nMarkerCount = doc.m_Image.m_nMarkerCount;
+        const auto markerX = doc.m_Image.m_aMarkerX;
+        const auto markerY = doc.m_Image.m_aMarkerY;
+        doc.GetCursor(0)->shown = true;
+        doc.GetCursor(0)->x = 3;
+        doc.GetCursor(0)->y = 44;
+        doc.SetColourMap(4);                // a change not saved yet
         m_App.sink.m_Answers = {fw::IDYES}; // d.ktf is another image's record
         bool bSaved = true;
         {
@@ -487,7 +646,12 @@ TEST_F(ImageFilesTest, AFailedSaveLeavesTheOldFilesAndTheNamesAndSaysSo)
         EXPECT_EQ(doc.GetPathName(), Path("a.bmp"));
         EXPECT_EQ(doc.m_Image.m_szVoiceNote, "a.wav");
         EXPECT_EQ(doc.m_Image.m_strFileName, strFileName);
-        EXPECT_EQ(m_Frame.windowTitle(), "a.bmp - " + kCaption);
+        EXPECT_TRUE(doc.m_Image.m_SaveTime == saveTime) << "the failed attempt's time is not the save time";
+        EXPECT_EQ(doc.m_Image.m_nMarkerCount, nMarkerCount);
+        EXPECT_EQ(doc.m_Image.m_aMarkerX, markerX);
+        EXPECT_EQ(doc.m_Image.m_aMarkerY, markerY);
+        EXPECT_TRUE(doc.IsModified()) << "the change is still not saved";
+        EXPECT_EQ(m_Frame.windowTitle(), "a.bmp* - " + kCaption);
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_Dir.Path()))

@@ -5,6 +5,7 @@
 #include "platform/framework/CArchive.h"
 #include "platform/framework/CDocument.h"
 #include "tests/model/ModelTestImages.h"
+#include "tests/support/FailingDevice.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
@@ -91,6 +92,23 @@ TEST(RecordFile, TheBridgeReadsToTheArchivesEndCollectsWritesAndRefusesTheOtherD
     out.Write(Bytes{9});
     EXPECT_EQ(saved.Bytes(), QByteArray("\x07\x08\x09"));
     EXPECT_THROW(out.Read(buffer), cArchiveException);
+}
+
+TEST(RecordFile, TheBridgeReadsAFileAsAskedAndAFailedReadRaisesWithTheReason)
+{
+    FailingDevice device(QByteArray("\x01\x02\x03\x04", 4), QStringLiteral("Input/output error"));
+    fw::CArchive file(device, QStringLiteral("/images/a.ktf"));
+    document::RecordArchive in(file);
+    Bytes buffer(3);
+    EXPECT_EQ(in.Read(buffer), 3u);
+    EXPECT_EQ(buffer, (Bytes{1, 2, 3}));
+    EXPECT_EQ(device.pos(), 3) << "no more than was asked for";
+    try {
+        in.Read(buffer);
+        ADD_FAILURE() << "the failed read was not raised";
+    } catch (const cArchiveException& e) {
+        EXPECT_STREQ(e.what(), "Input/output error");
+    }
 }
 
 TEST(RecordFile, WrittenAndReadBack)

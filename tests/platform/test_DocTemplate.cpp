@@ -164,8 +164,10 @@ public:
                 throw std::runtime_error("cannot store");
             ar.Write(m_Bytes.constData(), static_cast<size_t>(m_Bytes.size()));
         } else {
-            m_Bytes.resize(static_cast<qsizetype>(ar.Bytes().size()));
-            m_Bytes.resize(static_cast<qsizetype>(ar.Read(m_Bytes.data(), static_cast<size_t>(m_Bytes.size()))));
+            m_Bytes.clear();
+            char block[3]; // smaller than the file: the archive is read on to its end
+            for (size_t n; (n = ar.Read(block, sizeof block)) > 0;)
+                m_Bytes.append(block, static_cast<qsizetype>(n));
             m_strLoadedFrom = ar.GetFilePath();
         }
     }

@@ -1,7 +1,9 @@
 // The atomic file writer and the safe file copy, on real files in a temporary folder.
 #include "platform/os/AtomicFile.h"
 #include "platform/os/FileCopy.h"
+#include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/FailingDevice.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
@@ -9,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -238,6 +242,58 @@ TEST(FileCopy, CopiesOnlyWhatItMayAndNeverAFileOntoItself)
         }
         EXPECT_EQ(strError.isEmpty(), row.expected != fw::CopyResult::Failed);
     }
+}
+
+// Held in memory whole, as the copy once held it, the file would not fit in what the child may use.
+TEST(FileCopy, AFileLargerThanTheMemoryAtHandIsCopiedWhole)
+{
+    if (!kAddressSpaceLimitHolds)
+        GTEST_SKIP() << "the sanitizers reserve address space of their own";
+    constexpr std::size_t kLarge = std::size_t{64} << 20;
+    constexpr std::size_t kHeadroom = std::size_t{16} << 20;
+    TempDir dir;
+    const fs::path source = dir.File("large.wav");
+    {
+        // Sparse but for a mark at the start, in the middle and at the end, so the order shows.
+        std::ofstream out(source, std::ios::binary);
+        out << "HEAD";
+        out.seekp(kLarge / 2);
+        out << "MIDDLE";
+        out.seekp(kLarge - 4);
+        out << "TAIL";
+    }
+    ASSERT_EQ(fs::file_size(source), kLarge);
+    WriteFile(dir.File("copy.wav"), "an older copy");
+
+    const std::optional<std::string> report = UnderAddressSpaceLimit(kHeadroom, [&] {
+        if (CanAllocate(kLarge))
+            return std::string("the limit does not hold");
+        QString strError;
+        const fw::CopyResult result =
+            fw::CopyFileSafely(QtPath(source), QtPath(dir.File("copy.wav")), false, &strError);
+        return result == fw::CopyResult::Copied ? std::string("copied") : "not copied: " + strError.toStdString();
+    });
+    ASSERT_TRUE(report.has_value()) << "the child process did not end normally";
+    EXPECT_EQ(*report, "copied");
+    const std::string copy = ReadFile(dir.File("copy.wav"));
+    ASSERT_EQ(copy.size(), kLarge);
+    EXPECT_EQ(copy.substr(0, 4), "HEAD");
+    EXPECT_EQ(copy.substr(kLarge / 2, 6), "MIDDLE");
+    EXPECT_EQ(copy.substr(kLarge - 4), "TAIL");
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\0'), static_cast<std::ptrdiff_t>(kLarge - 14));
+}
+
+TEST(AtomicFile, AStreamThatCannotBeReadToItsEndKeepsTheOldFileAndSaysWhy)
+{
+    TempDir dir;
+    WriteFile(dir.File("note.wav"), "the old note");
+    // More than one block comes before the failure, so part of it has reached the temporary file.
+    FailingDevice source(QByteArray(200 * 1024, 'n'), QStringLiteral("Input/output error"));
+    QString strError;
+    EXPECT_FALSE(fw::WriteFileAtomically(QtPath(dir.File("note.wav")), source, &strError));
+    EXPECT_EQ(strError, "Input/output error");
+    EXPECT_EQ(ReadFile(dir.File("note.wav")), "the old note");
+    EXPECT_EQ(FolderNames(dir.Path()), std::vector<std::string>{"note.wav"}) << "no temporary file is left";
 }
 
 } // namespace
