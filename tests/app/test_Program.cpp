@@ -1,6 +1,7 @@
 // The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
 // settings; it starts with a FIFO where its settings file would be; it exits non-zero when the file
 // named on its command line cannot be opened.
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString Program()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketras-imager");
+    return QtPath(test::BuildFolder() / "ketras-imager");
 }
 
 // True once the process catches the signal.
@@ -53,7 +54,13 @@ protected:
 
     int Terminate(int nSignal = SIGTERM)
     {
-        ::kill(static_cast<pid_t>(m_Process.processId()), nSignal);
+        // Without a process its id is 0, and kill(0) would signal this test's whole process group.
+        const auto pid = static_cast<pid_t>(m_Process.processId());
+        if (pid <= 0) {
+            ADD_FAILURE() << "no process to end";
+            return -1;
+        }
+        ::kill(pid, nSignal);
         EXPECT_TRUE(m_Process.waitForFinished(60000));
         EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
         m_strStandardError = QString::fromUtf8(m_Process.readAllStandardError());
@@ -85,7 +92,7 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
             // Language 11 has no library: the program's own English.
             file.write("[Ketra%20Fever%20Imager]\nColourMap=9\nLanguage=11\n");
         }
-        Start({});
+        ASSERT_NO_FATAL_FAILURE(Start({}));
         EXPECT_EQ(Terminate(nSignal), 0);
         EXPECT_EQ(m_strStandardError.contains(QStringLiteral("not saved")), false) << m_strStandardError.toStdString();
         const auto stored = test::StoredSettings(SettingsPath(), QStringLiteral("Ketra Fever Imager"));
@@ -100,7 +107,7 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
 {
     QDir().mkpath(QFileInfo(SettingsPath()).path());
     ASSERT_EQ(::mkfifo(SettingsPath().toLocal8Bit().constData(), 0600), 0);
-    Start({});
+    ASSERT_NO_FATAL_FAILURE(Start({}));
     EXPECT_EQ(Terminate(), 0);
     EXPECT_FALSE(QFileInfo(SettingsPath()).isFile());
     EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
@@ -111,7 +118,7 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
 {
-    Start({QtPath(m_Config.File("missing.bmp"))});
+    ASSERT_NO_FATAL_FAILURE(Start({QtPath(m_Config.File("missing.bmp"))}));
     // Start-up waits in the framework's message about the file; the signal ends that too.
     EXPECT_EQ(Terminate(), 1);
 }

@@ -3,6 +3,7 @@
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/cSerialPort.h"
+#include "tests/support/BuildFolder.h"
 #include "tests/support/TempDir.h"
 #include "tools/imager_sim/ImagerSimulator.h"
 
@@ -113,11 +114,9 @@ std::string ValueOf(const std::string& text, const std::string& key)
 
 TEST(ImagerSimProgram, RunsAsTheImagerBehindItsFixture)
 {
-    const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
     TempDir dir;
     const fs::path fixtureDir = dir.Path() / "imager";
-    Child child({std::string(binaryDir) + "/bin/ketra-imager-sim", "--hot", "39.5", "--hot-x", "10", "--hot-y", "40",
+    Child child({(test::BuildFolder() / "ketra-imager-sim").string(), "--hot", "39.5", "--hot-x", "10", "--hot-y", "40",
                  "--fixture", fixtureDir.string()});
 
     const std::string banner = child.ReadUntil("KETRA_SYSFS_ROOT=");
@@ -157,13 +156,11 @@ TEST(ImagerSimProgram, RunsAsTheImagerBehindItsFixture)
 
 TEST(ImagerSimProgram, RefusesBadArguments)
 {
-    const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
     const std::vector<std::vector<std::string>> rows = {{"--hot", "nan"},  {"--hot", "1e9"}, {"--hot", "37,5"},
                                                         {"--hot-x", "50"}, {"--seed", "-1"}, {"--fixture"},
                                                         {"--bogus"}};
     for (const auto& args : rows) {
-        std::vector<std::string> argv = {std::string(binaryDir) + "/bin/ketra-imager-sim"};
+        std::vector<std::string> argv = {(test::BuildFolder() / "ketra-imager-sim").string()};
         argv.insert(argv.end(), args.begin(), args.end());
         Child child(argv);
         EXPECT_EQ(child.Wait(), 2) << args[0];
