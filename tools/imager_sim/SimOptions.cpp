@@ -33,6 +33,15 @@ std::optional<int> ParsePlace(std::string_view text)
     return std::nullopt;
 }
 
+// Stores the value when there is one; whether there was.
+template <class T>
+bool Take(T& field, const std::optional<T>& value)
+{
+    if (value)
+        field = *value;
+    return value.has_value();
+}
+
 struct Option {
     std::string name;
     std::string value; // the value's placeholder; empty for a switch
@@ -48,30 +57,15 @@ const std::vector<Option>& Options()
 {
     static const std::vector<Option> options = {
         {"--hot", "CELSIUS", "temperature of the hot spot", HotSpotCelsiusRange(),
-         [](SimOptions& o, std::string_view v) {
-             const auto t = ParseHotSpotCelsius(v);
-             if (t)
-                 o.scene.hotSpotCelsius = *t;
-             return t.has_value();
-         },
+         [](SimOptions& o, std::string_view v) { return Take(o.scene.hotSpotCelsius, ParseHotSpotCelsius(v)); },
          [](const SimOptions& o) { return Text(o.scene.hotSpotCelsius); }},
         {"--hot-x", "X", "the hot spot's column in image pixels",
          WholeNumbers(kHotSpotLowestPlace, kHotSpotHighestPlace),
-         [](SimOptions& o, std::string_view v) {
-             const auto n = ParsePlace(v);
-             if (n)
-                 o.scene.hotSpotX = *n;
-             return n.has_value();
-         },
+         [](SimOptions& o, std::string_view v) { return Take(o.scene.hotSpotX, ParsePlace(v)); },
          [](const SimOptions& o) { return Text(o.scene.hotSpotX); }},
         {"--hot-y", "Y", "the hot spot's row in image pixels, row 0 at the bottom",
          WholeNumbers(kHotSpotLowestPlace, kHotSpotHighestPlace),
-         [](SimOptions& o, std::string_view v) {
-             const auto n = ParsePlace(v);
-             if (n)
-                 o.scene.hotSpotY = *n;
-             return n.has_value();
-         },
+         [](SimOptions& o, std::string_view v) { return Take(o.scene.hotSpotY, ParsePlace(v)); },
          [](const SimOptions& o) { return Text(o.scene.hotSpotY); }},
         {"--split", "", "write answers in pieces cut at odd places", "",
          [](SimOptions& o, std::string_view) {
@@ -81,12 +75,7 @@ const std::vector<Option>& Options()
          [](const SimOptions& o) { return std::string(o.split ? "on" : "off"); }},
         {"--seed", "N", "seed of the junk bytes and of the places where answers are cut",
          WholeNumbers(0, std::numeric_limits<unsigned>::max()),
-         [](SimOptions& o, std::string_view v) {
-             const auto n = ParseNumber<unsigned>(v);
-             if (n)
-                 o.seed = *n;
-             return n.has_value();
-         },
+         [](SimOptions& o, std::string_view v) { return Take(o.seed, ParseNumber<unsigned>(v)); },
          [](const SimOptions& o) { return Text(o.seed); }},
         {"--fixture", "DIR",
          "write a sysfs tree and a device folder into DIR that show the simulator as a\n"
