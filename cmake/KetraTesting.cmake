@@ -1,5 +1,6 @@
 # ketra_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [QT] [TIMEOUT <s>])
-# Builds one GoogleTest program and registers it with CTest.
+# Builds one GoogleTest program and registers it with CTest, which gives it no environment of its own: a
+# test program finds what it needs from its own location (tests/support/BuildFolder.h), so it runs alone too.
 # QT: the program makes widgets; its main makes the QApplication on the offscreen platform.
 # LABELS threaded: the program also runs under ThreadSanitizer in CI.
 find_package(GTest REQUIRED)
@@ -20,6 +21,5 @@ function(ketra_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABELS}"
-    TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KETRA_SOURCE_DIR=${PROJECT_SOURCE_DIR};KETRA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    TIMEOUT ${T_TIMEOUT})
 endfunction()

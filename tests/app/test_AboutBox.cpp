@@ -6,6 +6,7 @@
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -74,7 +75,7 @@ TEST(AboutBox, CaptionProductLineAndButtonComeFromTheCurrentStrings)
         CKetrasPCApp app;
         RecordingMessageSink sink;
         app.SetMessageSink(&sink);
-        app.SetProgramFolder(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin"));
+        app.SetProgramFolder(QtPath(test::BuildFolder()));
         app.m_hExeResources = fw::GetResourceHandle();
         ASSERT_TRUE(app.LoadLanguageLibraryFor(c.nLanguage));
         app.UseLanguageResources(); // as at the end of start-up

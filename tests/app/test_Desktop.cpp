@@ -5,6 +5,7 @@
 #include "display/SensorGeometry.h"
 #include "display/ViewLayout.h"
 #include "model/cPaletteTable.h"
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
@@ -28,7 +29,7 @@ namespace {
 
 QString BinaryDir()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/");
+    return QtPath(test::BuildFolder()) + QLatin1Char('/');
 }
 
 // Polls until pred() holds or timeoutMs has passed; pred's value at the end.

@@ -1,18 +1,24 @@
 // The loader takes a language library only from the program's own folder, never by a search.
-// This program has no QCoreApplication, so the program's folder is unknown unless set, and the
-// test's environment puts a folder on LD_LIBRARY_PATH (it must be set before the process starts).
+// This program has no QCoreApplication, so the program's folder is unknown unless set, and its main
+// puts a folder on LD_LIBRARY_PATH (the dynamic loader reads it once, when the process starts).
 #include "app/CKetrasPCApp.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -24,11 +30,11 @@ class SearchPathFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString library = qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX Testlang.so");
+        const QString library = QtPath(test::BuildFolder() / "HVX Testlang.so");
         ASSERT_TRUE(QFile::exists(library)) << library.toStdString();
         m_strSearchFolder = qEnvironmentVariable("LD_LIBRARY_PATH").section(QLatin1Char(':'), 0, 0);
-        ASSERT_FALSE(m_strSearchFolder.isEmpty()) << "the test's environment sets LD_LIBRARY_PATH";
-        ASSERT_TRUE(QDir(m_strSearchFolder).exists()) << "made by the build, before the program starts";
+        ASSERT_EQ(m_strSearchFolder.toStdString(), KETRA_LIBRARY_SEARCH_FOLDER) << "set by main";
+        ASSERT_TRUE(QDir(m_strSearchFolder).exists()) << "made by main, before the process starts again";
         QFile::remove(SearchCopy());
         ASSERT_TRUE(QFile::copy(library, SearchCopy()));
         ASSERT_TRUE(QFile::copy(library, QtPath(m_CurrentFolder.File(kFileName.toStdString()))));
@@ -94,4 +100,24 @@ TEST_F(SearchPathFixture, TheResourceLibraryTakesOnlyAFullPath)
     EXPECT_EQ(fw::ResourceLibrary::Load(QStringLiteral("./") + kFileName), nullptr);
     EXPECT_NE(fw::ResourceLibrary::Load(QtPath(m_CurrentFolder.File(kFileName.toStdString()))), nullptr)
         << "the same file by full path";
+}
+
+// Puts the search folder first on LD_LIBRARY_PATH and starts this program again with it, unless it is
+// there already, so the tests see the same search path however the program is started.
+int main(int argc, char** argv)
+{
+    const std::string folder = KETRA_LIBRARY_SEARCH_FOLDER;
+    const char* pCurrent = std::getenv("LD_LIBRARY_PATH");
+    const std::string current = pCurrent != nullptr ? pCurrent : "";
+    if (current.substr(0, current.find(':')) != folder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::string path = current.empty() ? folder : folder + ":" + current;
+        setenv("LD_LIBRARY_PATH", path.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("cannot start again with LD_LIBRARY_PATH set");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsKeys.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString TestLibrary()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX Testlang.so");
+    return QtPath(test::BuildFolder() / "HVX Testlang.so");
 }
 
 // A program folder with the test library as "HVX French.so" (its tag is "FRENCH") and as

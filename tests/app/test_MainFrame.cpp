@@ -11,6 +11,7 @@
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/KeyLockState.h"
 #include "res/CommandIds.h"
+#include "tests/support/BuildFolder.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -325,7 +326,7 @@ namespace {
 
 QString TestLibrary()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/HVX Testlang.so");
+    return QtPath(test::BuildFolder() / "HVX Testlang.so");
 }
 
 // Starts with the test library as language 2: its tag is "FRENCH".

@@ -2,6 +2,7 @@
 // settings; it starts with a FIFO where its settings file would be; under a file-size limit it fails
 // the settings write as on a full disk and lives on; it exits non-zero when the file named on its
 // command line cannot be opened.
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString Program()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketras-imager");
+    return QtPath(test::BuildFolder() / "ketras-imager");
 }
 
 // True once the process catches the signal.
@@ -66,7 +67,13 @@ protected:
 
     int Terminate(int nSignal = SIGTERM)
     {
-        ::kill(static_cast<pid_t>(m_Process.processId()), nSignal);
+        // Without a process its id is 0, and kill(0) would signal this test's whole process group.
+        const auto pid = static_cast<pid_t>(m_Process.processId());
+        if (pid <= 0) {
+            ADD_FAILURE() << "no process to end";
+            return -1;
+        }
+        ::kill(pid, nSignal);
         EXPECT_TRUE(m_Process.waitForFinished(60000));
         EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
         m_strStandardError = QString::fromUtf8(m_Process.readAllStandardError());
@@ -99,7 +106,7 @@ TEST_F(ProgramFixture, SigtermEndsTheProgramByItsNormalExitAndTheSettingsAreWrit
             // Language 11 has no library: the program's own English.
             file.write("[Ketra%20Fever%20Imager]\nColourMap=9\nLanguage=11\n");
         }
-        Start({});
+        ASSERT_NO_FATAL_FAILURE(Start({}));
         EXPECT_EQ(Terminate(nSignal), 0);
         EXPECT_EQ(m_strStandardError.contains(QStringLiteral("not saved")), false) << m_strStandardError.toStdString();
         const auto stored = test::StoredSettings(SettingsPath(), QStringLiteral("Ketra Fever Imager"));
@@ -114,7 +121,7 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
 {
     QDir().mkpath(QFileInfo(SettingsPath()).path());
     ASSERT_EQ(::mkfifo(SettingsPath().toLocal8Bit().constData(), 0600), 0);
-    Start({});
+    ASSERT_NO_FATAL_FAILURE(Start({}));
     EXPECT_EQ(Terminate(), 0);
     EXPECT_FALSE(QFileInfo(SettingsPath()).isFile());
     EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
@@ -134,7 +141,7 @@ TEST_F(ProgramFixture, AFileSizeLimitFailsTheSettingsWriteLikeAFullDisk)
         file.write(old);
     }
     m_nFileSizeLimit = 64;
-    Start({});
+    ASSERT_NO_FATAL_FAILURE(Start({}));
     EXPECT_EQ(Terminate(), 0) << "ended by its normal exit, not by SIGXFSZ";
     EXPECT_EQ(m_strStandardError.count(QStringLiteral("the settings were not saved")), 1)
         << m_strStandardError.toStdString();
@@ -159,7 +166,7 @@ TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStarts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        Start(c.arguments);
+        ASSERT_NO_FATAL_FAILURE(Start(c.arguments));
         EXPECT_EQ(Terminate(), 0) << "started, and ended by the signal";
         const QStringList lines = m_strStandardError.split(QLatin1Char('\n'));
         for (const QString& argument : c.named) {
@@ -173,7 +180,7 @@ TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStarts
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
 {
-    Start({QtPath(m_Config.File("missing.bmp"))});
+    ASSERT_NO_FATAL_FAILURE(Start({QtPath(m_Config.File("missing.bmp"))}));
     // Start-up waits in the framework's message about the file; the signal ends that too.
     EXPECT_EQ(Terminate(), 1);
 }

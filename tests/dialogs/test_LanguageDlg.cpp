@@ -6,6 +6,7 @@
 #include "res/ProgramResources.h"
 #include "res/SettingsKeys.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -24,7 +25,7 @@ protected:
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
         m_App.SetRegistryKey(res::settings::kRegistryKey);
-        m_App.SetProgramFolder(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin"));
+        m_App.SetProgramFolder(QtPath(test::BuildFolder()));
         m_App.m_hExeResources = fw::GetResourceHandle();
         ASSERT_TRUE(m_App.LoadLanguageLibraryFor(0)); // as start-up: the program's own English
     }

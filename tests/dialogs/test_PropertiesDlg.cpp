@@ -7,6 +7,7 @@
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -31,7 +32,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_App.SetMessageSink(&m_Sink);
         m_App.SetProfileRoot(QtPath(m_Root.Path()));
-        m_App.SetProgramFolder(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin"));
+        m_App.SetProgramFolder(QtPath(test::BuildFolder()));
         m_App.m_hExeResources = fw::GetResourceHandle();
         ASSERT_TRUE(m_App.LoadLanguageLibraryFor(0));
         m_pDoc = std::make_unique<CKetrasPCDoc>();

@@ -5,6 +5,7 @@
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingMessageSink.h"
 #include "tests/support/TempDir.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString BuiltFolder()
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin");
+    return QtPath(test::BuildFolder());
 }
 
 struct LibraryCase {

@@ -4,6 +4,7 @@
 #include "platform/text/CheckedFormat.h"
 #include "res/ProgramResources.h"
 #include "res/StringIds.h"
+#include "tests/support/BuildFolder.h"
 
 #include <QString>
 #include <dlfcn.h>
@@ -19,8 +20,8 @@ class LibraryStrings {
 public:
     explicit LibraryStrings(const char* fileName)
     {
-        const QByteArray path = qgetenv("KETRA_BINARY_DIR") + "/bin/" + fileName;
-        m_hModule = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        const std::string path = (test::BuildFolder() / fileName).string();
+        m_hModule = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (m_hModule == nullptr)
             return;
         auto fn = reinterpret_cast<KetraResourceTablesFunction>(dlsym(m_hModule, KETRA_RESOURCE_TABLES_SYMBOL));

@@ -3,12 +3,14 @@
 #include "document/PortScanner.h"
 #include "document/RxBuffer.h"
 #include "document/cSerialPort.h"
+#include "tests/support/BuildFolder.h"
 #include "tests/support/TempDir.h"
 #include "tools/imager_sim/ImagerSimulator.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program with pipes on its standard input and output.
+// The program with pipes on its standard input and output; its standard error goes with the output.
 class Child {
 public:
     explicit Child(std::vector<std::string> args)
@@ -35,6 +37,7 @@ public:
         if (m_nPid == 0) {
             dup2(in[0], STDIN_FILENO);
             dup2(out[1], STDOUT_FILENO);
+            dup2(out[1], STDERR_FILENO);
             std::vector<char*> argv;
             for (std::string& a : args)
                 argv.push_back(a.data());
@@ -113,11 +116,9 @@ std::string ValueOf(const std::string& text, const std::string& key)
 
 TEST(ImagerSimProgram, RunsAsTheImagerBehindItsFixture)
 {
-    const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
     TempDir dir;
     const fs::path fixtureDir = dir.Path() / "imager";
-    Child child({std::string(binaryDir) + "/bin/ketra-imager-sim", "--hot", "39.5", "--hot-x", "10", "--hot-y", "40",
+    Child child({(test::BuildFolder() / "ketra-imager-sim").string(), "--hot", "39.5", "--hot-x", "10", "--hot-y", "40",
                  "--fixture", fixtureDir.string()});
 
     const std::string banner = child.ReadUntil("KETRA_SYSFS_ROOT=");
@@ -155,19 +156,71 @@ TEST(ImagerSimProgram, RunsAsTheImagerBehindItsFixture)
     EXPECT_FALSE(fs::exists(fixtureDir)) << "the fixture is removed at exit";
 }
 
-TEST(ImagerSimProgram, RefusesBadArguments)
+TEST(ImagerSimProgram, RefusesBadArgumentsSayingWhatTheOptionTakes)
 {
-    const char* binaryDir = std::getenv("KETRA_BINARY_DIR");
-    ASSERT_NE(binaryDir, nullptr);
-    const std::vector<std::vector<std::string>> rows = {{"--hot", "nan"},  {"--hot", "1e9"}, {"--hot", "37,5"},
-                                                        {"--hot-x", "50"}, {"--seed", "-1"}, {"--fixture"},
-                                                        {"--bogus"}};
-    for (const auto& args : rows) {
-        std::vector<std::string> argv = {std::string(binaryDir) + "/bin/ketra-imager-sim"};
-        argv.insert(argv.end(), args.begin(), args.end());
+    struct Row {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"--hot", "nan"}, "ketra-imager-sim: --hot takes a temperature above -100 and below 500, not nan\n"},
+        {{"--hot", "1e9"}, "ketra-imager-sim: --hot takes a temperature above -100 and below 500, not 1e9\n"},
+        {{"--hot", "37,5"}, "ketra-imager-sim: --hot takes a temperature above -100 and below 500, not 37,5\n"},
+        {{"--hot-x", "50"}, "ketra-imager-sim: --hot-x takes a whole number from 3 to 43, not 50\n"},
+        {{"--hot-y", "50"}, "ketra-imager-sim: --hot-y takes a whole number from 3 to 43, not 50\n"},
+        {{"--seed", "-1"}, "ketra-imager-sim: --seed takes a whole number from 0 to 4294967295, not -1\n"},
+        {{"--fixture"}, "ketra-imager-sim: --fixture takes a new or empty folder\n"},
+        {{"--bogus"}, "ketra-imager-sim: unknown option --bogus\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        std::vector<std::string> argv = {(test::BuildFolder() / "ketra-imager-sim").string()};
+        argv.insert(argv.end(), row.args.begin(), row.args.end());
         Child child(argv);
-        EXPECT_EQ(child.Wait(), 2) << args[0];
+        EXPECT_EQ(child.ReadUntil("lists the options"),
+                  std::string(row.message) + "(ketra-imager-sim --help lists the options)\n");
+        EXPECT_EQ(child.Wait(), 2);
     }
+}
+
+TEST(ImagerSimProgram, HelpListsTheOptionsWithTheirRangesAndEndsAtOnce)
+{
+    Child child({(test::BuildFolder() / "ketra-imager-sim").string(), "--help"});
+    const std::string help = child.ReadUntil("show this and exit");
+    EXPECT_EQ(help.rfind("usage: ketra-imager-sim [OPTION]...\n", 0), 0u) << help;
+    EXPECT_NE(help.find("  --hot-y Y       the hot spot's row in image pixels, row 0 at the bottom\n"
+                        "                  a whole number from 3 to 43; default 28\n"),
+              std::string::npos)
+        << help;
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST(ImagerSimProgram, AFixtureFolderThatIsNeitherNewNorEmptyIsRefusedAndLeftAsItIs)
+{
+    TempDir dir;
+    const fs::path full = dir.Path() / "full", file = dir.Path() / "file";
+    fs::create_directory(full);
+    {
+        std::ofstream(full / "kept") << "kept";
+    }
+    {
+        std::ofstream(file) << "kept";
+    }
+    struct Row {
+        fs::path folder;
+        const char* says;
+    } rows[] = {
+        {full, " is not empty; give a new or empty folder\n"},
+        {file, " is not a folder; give a new or empty folder\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        Child child({(test::BuildFolder() / "ketra-imager-sim").string(), "--fixture", row.folder.string()});
+        EXPECT_EQ(child.ReadUntil("give a new or empty folder"), "ketra-imager-sim: " + row.folder.string() + row.says);
+        EXPECT_EQ(child.Wait(), 1);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(full), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(full / "kept"));
+    EXPECT_EQ(fs::file_size(file), 4u);
 }
 
 } // namespace

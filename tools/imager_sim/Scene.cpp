@@ -12,7 +12,7 @@ constexpr double kHeadRadiusX = 10.0, kHeadRadiusY = 13.0;
 
 int Clamped(int v)
 {
-    return std::clamp(v, 3, 43);
+    return std::clamp(v, kHotSpotLowestPlace, kHotSpotHighestPlace);
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 
 namespace sim {
 
+// The hot spot's centre is kept within these (both included), so that the whole spot lies where the
+// model searches for its hottest pixel.
+constexpr int kHotSpotLowestPlace = 3;
+constexpr int kHotSpotHighestPlace = 43;
+
 struct SceneOptions {
     double hotSpotCelsius = 37.5;
-    // The hot spot's centre in the model's coordinates (row 0 at the bottom); kept within 3..43 so that
-    // the whole spot lies where the model searches for its hottest pixel.
+    // The hot spot's centre in the model's coordinates (row 0 at the bottom).
     int hotSpotX = 23;
     int hotSpotY = 28;
 };

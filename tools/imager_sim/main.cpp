@@ -1,45 +1,26 @@
 // ketra-imager-sim: plays the imager on a pseudo-terminal until interrupted or told to quit.
 #include "tools/imager_sim/ImagerSimulator.h"
+#include "tools/imager_sim/SimOptions.h"
 #include "tools/imager_sim/SysfsFixture.h"
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: ketra-imager-sim [--hot CELSIUS] [--hot-x X] [--hot-y Y] [--split] [--seed N] [--fixture DIR]\n"
-    "  --hot      temperature of the hot spot (default 37.5)\n"
-    "  --hot-x/y  its place in image pixels, row 0 at the bottom (default 23, 28)\n"
-    "  --split    write answers in pieces cut at odd places\n"
-    "  --fixture  write a sysfs tree and a device folder into DIR (new or empty) that show the\n"
-    "             simulator as a \"Gadget Serial\" USB port named ttyACM0; removed again at exit\n";
-
 constexpr const char* kCommands =
     "commands: junk [N] | split on|off | bad [WORD] | hot CELSIUS | hangup | stats | quit\n";
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& text)
-{
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 // Carries out one command line; false when it asks to quit.
 bool Execute(sim::ImagerSimulator& imager, sim::SceneOptions& scene, const std::string& line)
@@ -52,7 +33,7 @@ bool Execute(sim::ImagerSimulator& imager, sim::SceneOptions& scene, const std::
     if (word == "quit")
         return false;
     if (word == "junk") {
-        const auto n = argument.empty() ? std::optional<int>(500) : ParseNumber<int>(argument);
+        const auto n = argument.empty() ? std::optional<int>(500) : sim::ParseNumber<int>(argument);
         if (n && *n > 0 && *n <= 1000000) {
             imager.SendJunk(*n);
             std::printf("sending %d bytes of junk\n", *n);
@@ -63,7 +44,7 @@ bool Execute(sim::ImagerSimulator& imager, sim::SceneOptions& scene, const std::
         imager.SetSplitFrames(argument != "off");
         std::printf("answers %s\n", argument != "off" ? "split at odd places" : "written whole");
     } else if (word == "bad") {
-        const auto n = argument.empty() ? std::optional<int>(1000) : ParseNumber<int>(argument);
+        const auto n = argument.empty() ? std::optional<int>(1000) : sim::ParseNumber<int>(argument);
         if (n && *n >= 0 && *n < sim::kFramePixels) {
             imager.BreakNextFrame(*n);
             std::printf("the next frame has a bad word at %d\n", *n);
@@ -71,13 +52,13 @@ bool Execute(sim::ImagerSimulator& imager, sim::SceneOptions& scene, const std::
             std::printf("bad: give a word from 0 to %d\n", sim::kFramePixels - 1);
         }
     } else if (word == "hot") {
-        const auto t = ParseNumber<double>(argument);
-        if (t && *t > -100.0 && *t < 500.0) {
+        const auto t = sim::ParseHotSpotCelsius(argument);
+        if (t) {
             scene.hotSpotCelsius = *t;
             imager.SetScene(scene);
             std::printf("hot spot at %.1f °C\n", *t);
         } else {
-            std::printf("hot: give a temperature from -100 to 500\n");
+            std::printf("hot: give %s\n", sim::HotSpotCelsiusRange().c_str());
         }
     } else if (word == "hangup") {
         imager.HangUp();
@@ -97,6 +78,8 @@ public:
     FixtureFolder(const fs::path& dir, const std::string& slave) : m_Dir(fs::absolute(dir))
     {
         std::error_code ec;
+        if (fs::exists(m_Dir, ec) && !fs::is_directory(m_Dir, ec))
+            throw std::runtime_error(m_Dir.string() + " is not a folder; give a new or empty folder");
         if (fs::exists(m_Dir, ec) && !fs::is_empty(m_Dir, ec))
             throw std::runtime_error(m_Dir.string() + " is not empty; give a new or empty folder");
         m_bCreated = fs::create_directories(m_Dir);
@@ -125,44 +108,17 @@ private:
 
 int main(int argc, char** argv)
 {
-    sim::SceneOptions scene;
-    bool split = false;
-    unsigned seed = 1;
-    std::optional<fs::path> fixtureDir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        bool ok = true;
-        if (arg == "--split") {
-            split = true;
-        } else if (arg == "--fixture" && hasValue) {
-            fixtureDir = argv[++i];
-        } else if ((arg == "--hot" || arg == "--hot-x" || arg == "--hot-y" || arg == "--seed") && hasValue) {
-            const std::string value = argv[++i];
-            if (arg == "--hot") {
-                const auto t = ParseNumber<double>(value);
-                ok = t && *t > -100.0 && *t < 500.0;
-                if (ok)
-                    scene.hotSpotCelsius = *t;
-            } else if (arg == "--seed") {
-                const auto n = ParseNumber<unsigned>(value);
-                ok = n.has_value();
-                if (ok)
-                    seed = *n;
-            } else {
-                const auto n = ParseNumber<int>(value);
-                ok = n && *n >= 3 && *n <= 43;
-                if (ok)
-                    (arg == "--hot-x" ? scene.hotSpotX : scene.hotSpotY) = *n;
-            }
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "ketra-imager-sim: bad argument %s\n%s", arg.c_str(), kUsage);
-            return 2;
-        }
+    const sim::ParsedCommandLine parsed = sim::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::printf("%s", sim::OptionsHelp().c_str());
+        return 0;
     }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "ketra-imager-sim: %s\n(ketra-imager-sim --help lists the options)\n",
+                     parsed.error.c_str());
+        return 2;
+    }
+    sim::SceneOptions scene = parsed.options.scene;
 
     // Interrupts arrive through a descriptor, so the simulator shuts down in order.
     sigset_t signals;
@@ -178,11 +134,11 @@ int main(int argc, char** argv)
     }
 
     try {
-        sim::ImagerSimulator imager(scene, seed);
-        imager.SetSplitFrames(split);
+        sim::ImagerSimulator imager(scene, parsed.options.seed);
+        imager.SetSplitFrames(parsed.options.split);
         std::optional<FixtureFolder> fixture;
-        if (fixtureDir)
-            fixture.emplace(*fixtureDir, imager.SlavePath());
+        if (parsed.options.fixtureDir)
+            fixture.emplace(*parsed.options.fixtureDir, imager.SlavePath());
 
         std::printf("ketra-imager-sim: imager on %s\n", imager.SlavePath().c_str());
         if (fixture)
