@@ -2,6 +2,7 @@
 // fever spot as the hottest place of the image; the maker's command line.
 #include "document/CKetrasPCDoc.h"
 #include "tests/document/DocumentSupport.h"
+#include "tests/support/BuildFolder.h"
 #include "tools/sample_image/FaceScene.h"
 #include "tools/sample_image/SampleSet.h"
 
@@ -83,8 +84,7 @@ TEST(SampleImage, TheMakerWritesOnlyIntoTheFolderItIsGivenAndSaysHowItIsUsed)
         TempDir dir;
         QProcess maker;
         maker.setWorkingDirectory(QtPath(dir.Path()));
-        maker.start(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketra-sample-image"),
-                    row.arguments);
+        maker.start(QString::fromStdString((test::BuildFolder() / "ketra-sample-image").string()), row.arguments);
         ASSERT_TRUE(maker.waitForFinished(30000));
         EXPECT_EQ(maker.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(maker.exitCode(), row.nExitCode);
