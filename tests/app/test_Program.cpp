@@ -1,6 +1,6 @@
 // The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
-// settings; it starts with a FIFO where its settings file would be; it exits non-zero when the file
-// named on its command line cannot be opened.
+// settings; it starts with a FIFO where its settings file would be, and without the sound's
+// libraries; it exits non-zero when the file named on its command line cannot be opened.
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
 #include "tests/support/TempDir.h"
@@ -107,6 +107,20 @@ TEST_F(ProgramFixture, AFifoWhereTheSettingsFileWouldBeNeitherHoldsTheStartNorIs
         << m_strStandardError.toStdString();
     EXPECT_TRUE(m_strStandardError.contains(QStringLiteral("is not a regular file")))
         << m_strStandardError.toStdString();
+}
+
+// Qt Multimedia and the sound server's client come with the sound module, the first time a sound
+// must play.
+TEST_F(ProgramFixture, TheProgramStartsWithoutTheSoundsLibraries)
+{
+    Start({});
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString strMaps = QString::fromUtf8(maps.readAll());
+    ASSERT_TRUE(strMaps.contains(QStringLiteral("libQt6Widgets"))) << "the program's own libraries are seen";
+    for (const char* pszLibrary : {"ketra-sound.so", "libQt6Multimedia", "libpulse"})
+        EXPECT_FALSE(strMaps.contains(QString::fromUtf8(pszLibrary))) << pszLibrary;
+    EXPECT_EQ(Terminate(), 0);
 }
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)

@@ -1,7 +1,8 @@
-// The alarm sound as it is heard: the player asked for the sound at the program's rate (a repaint
-// every 125 ms, two a frame at 4 frames a second) on the null sink of a private PulseAudio server,
-// whose monitor is recorded. Skipped, with the reason, where no sound server can start.
-#include "platform/sound/SoundEffectPlayer.h"
+// The alarm sound as it is heard: the sound module's player, loaded as the program loads it, asked
+// for the sound at the program's rate (a repaint every 125 ms, two a frame at 4 frames a second) on
+// the null sink of a private PulseAudio server, whose monitor is recorded. Skipped, with the reason,
+// where no sound server can start.
+#include "platform/sound/LoadedAlarmSound.h"
 
 #include "tests/platform/PrivateSoundServer.h"
 #include "tests/platform/ToneWave.h"
@@ -138,7 +139,9 @@ TEST(SoundOnNullSink, TheSoundIsHeardWhileAskedForStopsAndIsHeardAgainAfterAPaus
     MonitorRecording recording(dir.File("monitor.raw"));
     ASSERT_TRUE(recording.WaitUntilRecording()) << "parec records nothing";
     int nFallbacks = 0;
-    fw::SoundEffectPlayer player([&nFallbacks] { ++nFallbacks; });
+    fw::LoadedAlarmSound player(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketra-sound.so"),
+                                [&nFallbacks] { ++nFallbacks; });
+    ASSERT_TRUE(player.Load());
     auto heardSince = [&recording](size_t nFrom) { return Windows(recording.Read(), nFrom); };
 
     // While it is asked for, the sound plays on through the repaints into its second half, and
