@@ -6,7 +6,7 @@
 #include "display/CKetrasPCView.h"
 #include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
-#include "platform/sound/SoundEffectPlayer.h"
+#include "platform/sound/LoadedAlarmSound.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ fw::DocTemplateClasses ProgramTemplateClasses(const document::LinkPaths& linkPat
 {
     return {[linkPaths] {
                 return std::make_unique<CKetrasPCDoc>(
-                    std::make_unique<display::DisplaySet>(std::make_unique<fw::SoundEffectPlayer>()), linkPaths,
+                    std::make_unique<display::DisplaySet>(std::make_unique<fw::LoadedAlarmSound>()), linkPaths,
                     std::chrono::seconds(2), std::make_unique<dialogs::DocumentDialogSet>());
             },
             [] { return std::make_unique<CMainFrame>(); },

@@ -75,6 +75,8 @@ public:
 private:
     // The fever alarm: the banner and, when the operator enabled it, the sound.
     void DrawAlarm(fw::CDC* pDC);
+    // Ends the alarm sound when a paint asked for it.
+    void StopAlarmSound();
     // Whether (x, y) lies in the pane.
     bool InPane(int x, int y) const;
     // Moves the Reference cursor to the sensor pixel and keeps it for the next start.
@@ -97,6 +99,7 @@ private:
     int32_t m_nLastOrientation = -1;
 
     fw::AlarmSound* m_pAlarmSound = nullptr; // not owned
+    bool m_bAlarmSounding = false;           // the last paint that ran the alarm asked for the sound
     // The renderer's buffers, kept from frame to frame.
     std::vector<uint8_t> m_Rendered;
     std::vector<uint8_t> m_Scaled;

@@ -26,8 +26,10 @@ void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
 {
     const S_CursorInfo& maxTemp = *m_pDoc->GetCursor(CKetrasPCDoc::kMaxTempCursor);
     const S_CursorInfo& reference = *m_pDoc->GetCursor(CKetrasPCDoc::kReferenceCursor);
-    if (!display::FeverAlarmHolds(*m_pImage, maxTemp, reference))
+    if (!display::FeverAlarmHolds(*m_pImage, maxTemp, reference)) {
+        StopAlarmSound();
         return;
+    }
 
     // The banner across the top: a black shadow under red text.
     const int nBannerHeight = m_nHeight / 10;
@@ -48,7 +50,19 @@ void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
     pDC->TextOut(x + offsets.nText, offsets.nText, strBanner);
     pDC->SelectObject(pOldFont);
 
-    // Every paint that finds the alarm starts the sound again.
-    if (m_pDoc->m_bAudibleAlarm && m_pAlarmSound != nullptr)
+    // Every paint that finds the alarm asks for the sound: one that still plays plays on, one that
+    // has ended starts again.
+    if (m_pDoc->m_bAudibleAlarm && m_pAlarmSound != nullptr) {
+        m_bAlarmSounding = true;
         m_pAlarmSound->play(m_pDoc->m_strWavPath.isEmpty() ? kDefaultSoundFile : m_pDoc->m_strWavPath);
+    } else {
+        StopAlarmSound();
+    }
+}
+
+void cArrayDisplay::StopAlarmSound()
+{
+    if (m_bAlarmSounding && m_pAlarmSound != nullptr)
+        m_pAlarmSound->stop();
+    m_bAlarmSounding = false;
 }

@@ -1,6 +1,7 @@
 #include "platform/resources/ResourceLibrary.h"
 
-#include <QFileInfo>
+#include "platform/os/LibraryFile.h"
+
 #include <dlfcn.h>
 
 namespace fw {
@@ -12,13 +13,9 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::Load(const QString& strPath, Q
             *pError = reason;
         return nullptr;
     };
-    // Only a full path: the loader never searches for a library.
-    if (!QFileInfo(strPath).isAbsolute())
-        return fail(QStringLiteral("not a full path"));
-    const QByteArray path = strPath.toLocal8Bit();
-    void* hModule = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    void* hModule = OpenLibraryByFullPath(strPath, false, pError);
     if (hModule == nullptr)
-        return fail(QString::fromLocal8Bit(dlerror()));
+        return nullptr;
     auto fn = reinterpret_cast<KetraResourceTablesFunction>(dlsym(hModule, KETRA_RESOURCE_TABLES_SYMBOL));
     std::unique_ptr<ResourceModule> pResources = fn != nullptr ? ResourceModule::FromTables(fn()) : nullptr;
     if (pResources == nullptr) {

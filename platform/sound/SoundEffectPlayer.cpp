@@ -19,6 +19,8 @@ SoundEffectPlayer::SoundEffectPlayer(std::function<void()> fnFallback, OutputPro
         m_fnFallback = [] { QApplication::beep(); };
     if (!m_fnHasOutput)
         m_fnHasOutput = [] { return !QMediaDevices::defaultAudioOutput().isNull(); };
+    m_Elapsed.start();
+    m_Clock = [this] { return m_Elapsed.elapsed(); };
 }
 
 SoundEffectPlayer::~SoundEffectPlayer() = default;
@@ -47,34 +49,54 @@ bool SoundEffectPlayer::IsPlayableFile(const QString& strPath)
 void SoundEffectPlayer::play(const QString& strPath)
 {
     const QString strFile = ResolvePath(strPath);
+    if (m_pEffect && !m_bFailed && strFile == m_strSource) {
+        if (m_pEffect->status() == QSoundEffect::Loading) {
+            // The effect waits for good on a file whose data is cut short: silence, and no error.
+            if (m_Clock() - m_nStartedAt >= kLoadTimeoutMs)
+                Fallback();
+            return;
+        }
+        if (m_pEffect->isPlaying())
+            return; // plays on
+    }
     if (!IsPlayableFile(strFile)) {
         Fallback();
         return;
     }
     if (!m_fnHasOutput())
         return;
-    if (!m_pEffect) {
-        m_pEffect = std::make_unique<QSoundEffect>();
-        QObject::connect(m_pEffect.get(), &QSoundEffect::statusChanged, m_pEffect.get(), [this] {
-            if (m_pEffect->status() == QSoundEffect::Error)
-                Fallback();
-        });
-    }
-    if (strFile != m_strSource) {
-        m_strSource = strFile;
-        m_pEffect->setSource(QUrl::fromLocalFile(strFile));
-    } else if (m_pEffect->status() == QSoundEffect::Error) {
+    if (m_bFailed && strFile == m_strSource) {
         Fallback(); // the file did not load the last time either
         return;
     }
-    m_pEffect->stop();
-    m_pEffect->play();
+    Start(strFile);
+}
+
+void SoundEffectPlayer::Start(const QString& strFile)
+{
+    // A new effect for every start: one played again after it ended or stopped falls silent for
+    // good after a few plays (Qt 6.4 on PulseAudio), while it still counts as playing.
+    m_pEffect.reset();
+    m_strSource = strFile;
+    m_bFailed = false;
+    m_nStartedAt = m_Clock();
+    m_pEffect = std::make_unique<QSoundEffect>();
+    QSoundEffect* pEffect = m_pEffect.get();
+    QObject::connect(pEffect, &QSoundEffect::statusChanged, pEffect, [this, pEffect] {
+        if (pEffect->status() == QSoundEffect::Error) {
+            m_bFailed = true;
+            Fallback();
+        }
+    });
+    pEffect->setSource(QUrl::fromLocalFile(strFile));
+    pEffect->play();
 }
 
 void SoundEffectPlayer::stop()
 {
-    if (m_pEffect)
-        m_pEffect->stop();
+    m_pEffect.reset();
+    m_strSource.clear();
+    m_bFailed = false;
 }
 
 void SoundEffectPlayer::Fallback()

@@ -1,7 +1,7 @@
 // The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
-// settings; it starts with a FIFO where its settings file would be; under a file-size limit it fails
-// the settings write as on a full disk and lives on; it exits non-zero when the file named on its
-// command line cannot be opened.
+// settings; it starts with a FIFO where its settings file would be, and without the sound's
+// libraries; under a file-size limit it fails the settings write as on a full disk and lives on;
+// it exits non-zero when the file named on its command line cannot be opened.
 #include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
@@ -176,6 +176,20 @@ TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStarts
                 << m_strStandardError.toStdString();
         }
     }
+}
+
+// Qt Multimedia and the sound server's client come with the sound module, the first time a sound
+// must play.
+TEST_F(ProgramFixture, TheProgramStartsWithoutTheSoundsLibraries)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({}));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString strMaps = QString::fromUtf8(maps.readAll());
+    ASSERT_TRUE(strMaps.contains(QStringLiteral("libQt6Widgets"))) << "the program's own libraries are seen";
+    for (const char* pszLibrary : {"ketra-sound.so", "libQt6Multimedia", "libpulse"})
+        EXPECT_FALSE(strMaps.contains(QString::fromUtf8(pszLibrary))) << pszLibrary;
+    EXPECT_EQ(Terminate(), 0);
 }
 
 TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)

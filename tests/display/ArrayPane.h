@@ -23,6 +23,7 @@
 
 namespace test {
 
+// Records each call as it comes: whether a sound still plays and plays on is the player's part.
 class RecordingSound : public fw::AlarmSound {
 public:
     void play(const QString& strPath) override

@@ -157,7 +157,7 @@ TEST(ArrayDisplay, DrawCalledWhileItRunsIsRefused)
     EXPECT_TRUE(pane.Display().Draw(&pane.DC())) << "not busy afterwards";
 }
 
-TEST(ArrayDisplay, SoundPlaysOnEveryPaintThatFindsTheAlarmWhenAudible)
+TEST(ArrayDisplay, EveryPaintThatFindsTheAlarmAsksForTheSoundWhenAudible)
 {
     struct Row {
         const char* what;
@@ -180,6 +180,38 @@ TEST(ArrayDisplay, SoundPlaysOnEveryPaintThatFindsTheAlarmWhenAudible)
         pane.Show(FrameWithPatch(23, 23));
         pane.Paint();
         pane.Paint();
+        EXPECT_EQ(pane.Sound().m_Calls, r.calls);
+    }
+}
+
+// The sound lasts while the alarm holds and is audible: the first paint without it ends the sound,
+// once; the next alarm asks for it again.
+TEST(ArrayDisplay, TheSoundStopsOnceWhenTheAlarmEndsOrIsNoLongerAudible)
+{
+    struct Paint {
+        bool bAlarm, bAudible;
+    };
+    constexpr Paint A{true, true}, Silent{true, false}, None{false, true};
+    const std::string f = "nosound.wav";
+    struct Row {
+        const char* what;
+        std::vector<Paint> paints;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"the alarm ends and comes back", {A, A, None, None, A}, {f, f, "stop", f}},
+        {"audible switched off and on during the alarm", {A, Silent, Silent, A}, {f, "stop", f}},
+        {"an alarm that is not audible ends", {Silent, None, A, None}, {f, "stop"}},
+        {"no alarm: nothing to stop", {None, None}, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ArrayPane pane;
+        pane.Show(FrameWithPatch(23, 23)); // 40 °C
+        for (const Paint& paint : r.paints) {
+            pane.Doc().m_bAudibleAlarm = paint.bAudible;
+            pane.Doc().m_Image.m_nMaxAlarm = paint.bAlarm ? 3102 : 3200; // 37.0 or 46.8 °C
+            pane.Paint();
+        }
         EXPECT_EQ(pane.Sound().m_Calls, r.calls);
     }
 }

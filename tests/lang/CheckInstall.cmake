@@ -1,5 +1,6 @@
-# Installs the build into a fresh prefix and checks that the program and both language libraries land
-# in one folder, where the program's loader looks for them, and that the loader takes both from there.
+# Installs the build into a fresh prefix and checks that the program, both language libraries and the
+# sound module land in one folder, where the program's loaders look for them, and that the language
+# loader takes both libraries from there.
 # -DBUILD_DIR=... -DPREFIX=... -DTEST_PROGRAM=<test_lang>
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -13,7 +14,7 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one installed program, found: ${programs}")
 endif()
 get_filename_component(folder ${programs} DIRECTORY)
-foreach(library "HVX US.so" "HVX German.so")
+foreach(library "HVX US.so" "HVX German.so" "ketra-sound.so")
   if(NOT EXISTS "${folder}/${library}")
     message(FATAL_ERROR "${library} is not installed beside the program in ${folder}")
   endif()

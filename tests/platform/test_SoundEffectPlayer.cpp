@@ -1,7 +1,10 @@
 // The alarm sound's player: which files it opens, and the default sound for the rest. No audio
-// output is needed: nothing here reaches the sound effect except with a stand-in output test.
+// output is needed: nothing here reaches the sound effect except with a stand-in output test, and
+// then only with files that give no sound.
 #include "platform/sound/SoundEffectPlayer.h"
 
+#include "tests/platform/ToneWave.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
@@ -102,4 +105,51 @@ TEST(SoundEffectPlayer, RelativeNamesAreTakenInTheProgramFolder)
               QDir(strFolder).filePath(QStringLiteral("nosound.wav")));
     EXPECT_EQ(fw::SoundEffectPlayer::ResolvePath(QStringLiteral("sub/a.wav")), QDir(strFolder).filePath("sub/a.wav"));
     EXPECT_EQ(fw::SoundEffectPlayer::ResolvePath(QStringLiteral("/tmp/a.wav")), QStringLiteral("/tmp/a.wav"));
+}
+
+// The sound effect waits for the rest of a cut data chunk for good, and reports nothing.
+TEST(SoundEffectPlayer, AFileStillLoadingASecondAfterItsStartGivesTheDefaultSoundOnEveryCall)
+{
+    TempDir dir;
+    const auto cut = dir.File("cut.wav");
+    test::WriteToneWave(cut, 1.0, 100);
+    Recorder recorder;
+    fw::SoundEffectPlayer player = recorder.Player(true);
+    qint64 nNow = 5000;
+    player.SetClock([&nNow] { return nNow; });
+
+    player.play(Q(cut));
+    test::RunEventLoop(50); // the loader gets to the file
+    nNow += fw::SoundEffectPlayer::kLoadTimeoutMs - 1;
+    player.play(Q(cut));
+    EXPECT_EQ(recorder.nFallbacks, 0) << "it may still load";
+    nNow += 1;
+    player.play(Q(cut));
+    EXPECT_EQ(recorder.nFallbacks, 1);
+    player.play(Q(cut));
+    EXPECT_EQ(recorder.nFallbacks, 2);
+
+    // Stopped and asked for again, it has a second once more.
+    player.stop();
+    player.play(Q(cut));
+    EXPECT_EQ(recorder.nFallbacks, 2);
+    nNow += fw::SoundEffectPlayer::kLoadTimeoutMs;
+    player.play(Q(cut));
+    EXPECT_EQ(recorder.nFallbacks, 3);
+}
+
+TEST(SoundEffectPlayer, AFileTheSoundEffectCannotReadGivesTheDefaultSoundOnEveryCall)
+{
+    TempDir dir;
+    const auto text = dir.File("notes.wav");
+    std::ofstream(text) << "not a sound at all\n";
+    Recorder recorder;
+    fw::SoundEffectPlayer player = recorder.Player(true);
+
+    player.play(Q(text));
+    ASSERT_TRUE(test::RunEventLoopUntil([&] { return recorder.nFallbacks == 1; })) << "the effect's error";
+    player.play(Q(text));
+    EXPECT_EQ(recorder.nFallbacks, 2) << "not loaded again: it failed the last time";
+    test::RunEventLoop(50);
+    EXPECT_EQ(recorder.nFallbacks, 2);
 }
