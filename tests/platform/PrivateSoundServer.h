@@ -78,7 +78,8 @@ private:
     {
         const QString strServer = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (strServer.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()) {
-            m_strWhy = "pulseaudio and parec are not installed (scripts/setup installs them)";
+            m_strWhy = "pulseaudio or parec is not installed (scripts/setup installs them where PipeWire's "
+                       "server is not installed)";
             return;
         }
         const auto runtime = m_Dir.File("runtime");

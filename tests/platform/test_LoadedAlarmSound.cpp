@@ -3,6 +3,7 @@
 // one line on standard error. Nothing here plays on the module's player.
 #include "platform/sound/LoadedAlarmSound.h"
 
+#include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 QString BinaryFile(const char* pszName)
 {
-    return qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/") + QString::fromUtf8(pszName);
+    return QString::fromStdString((test::BuildFolder() / pszName).string());
 }
 
 // How many times the word occurs in the text.

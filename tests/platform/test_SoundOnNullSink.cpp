@@ -6,6 +6,7 @@
 
 #include "tests/platform/PrivateSoundServer.h"
 #include "tests/platform/ToneWave.h"
+#include "tests/support/BuildFolder.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
@@ -139,7 +140,7 @@ TEST(SoundOnNullSink, TheSoundIsHeardWhileAskedForStopsAndIsHeardAgainAfterAPaus
     MonitorRecording recording(dir.File("monitor.raw"));
     ASSERT_TRUE(recording.WaitUntilRecording()) << "parec records nothing";
     int nFallbacks = 0;
-    fw::LoadedAlarmSound player(qEnvironmentVariable("KETRA_BINARY_DIR") + QStringLiteral("/bin/ketra-sound.so"),
+    fw::LoadedAlarmSound player(QString::fromStdString((test::BuildFolder() / "ketra-sound.so").string()),
                                 [&nFallbacks] { ++nFallbacks; });
     ASSERT_TRUE(player.Load());
     auto heardSince = [&recording](size_t nFrom) { return Windows(recording.Read(), nFrom); };
