@@ -167,6 +167,7 @@ void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QPainter painter(this);
     fw::CDC dc(&painter, {width(), height()});
+    m_tLastPaint = std::chrono::steady_clock::now();
     if (m_pObject != nullptr) {
         // Nothing may leave an event handler; a failed paint leaves the area as it was.
         try {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 
 class cVisibleObject;
@@ -35,6 +36,8 @@ public:
     // True: the sunken frame in a 4-pixel border; false: no border (the flag stays as it was).
     void SetSunkenBorder(bool bSunken);
     int GetBorder() const { return m_nBorder; }
+    // When the window was last painted; the epoch before its first paint.
+    std::chrono::steady_clock::time_point GetLastPaintTime() const { return m_tLastPaint; }
     // Moves the window, then fits the object again keeping its top-left corner.
     void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
     void MoveWindow(const fw::CRect& rect, bool bRepaint = true);
@@ -70,6 +73,7 @@ private:
     int m_nBorder = 4;
     bool m_bTrackingLeave = false; // the pointer is in the window and the object will hear of its leave
     bool m_bSunken = false;
+    std::chrono::steady_clock::time_point m_tLastPaint;
     fw::CPen m_penHighlight;
     fw::CPen m_penLight;
     fw::CPen m_penShadow;
