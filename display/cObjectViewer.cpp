@@ -166,7 +166,7 @@ void cObjectViewer::ForgetObject(const cVisibleObject* pObject)
 void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QPainter painter(this);
-    fw::CDC dc(&painter, {width(), height()});
+    fw::CDC dc(&painter, {width(), height()}, &m_WindowCopy);
     m_tLastPaint = std::chrono::steady_clock::now();
     if (m_pObject != nullptr) {
         // Nothing may leave an event handler; a failed paint leaves the area as it was.

@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Geometry.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -74,6 +75,7 @@ private:
     bool m_bTrackingLeave = false; // the pointer is in the window and the object will hear of its leave
     bool m_bSunken = false;
     std::chrono::steady_clock::time_point m_tLastPaint;
+    QImage m_WindowCopy; // the object's back buffer in the window's format, kept between paints
     fw::CPen m_penHighlight;
     fw::CPen m_penLight;
     fw::CPen m_penShadow;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <utility>
 
+class QImage;
 class QPainter;
 
 namespace fw {
@@ -48,7 +49,9 @@ public:
     // A memory context with nothing selected: it draws nowhere until a surface is selected.
     CDC();
     // A window context over a painter that is active on a widget of that size (a paint event's).
-    CDC(QPainter* pPainter, CSize size);
+    // pWindowCopy, when given, keeps the 32-bit copy of the blocks copied to the window from one
+    // paint to the next.
+    CDC(QPainter* pPainter, CSize size, QImage* pWindowCopy = nullptr);
     ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -103,7 +106,8 @@ public:
     // bottom are set to fit the text. Returns the height of the text.
     int DrawText(const QString& text, CRect* pRect, uint32_t nFormat);
 
-    // Copies cx x cy pixels of another context (a memory context with pixels) to (x, y) here.
+    // Copies cx x cy pixels of another context (a memory context with pixels) to (x, y) here; to a
+    // window in its own 32-bit format.
     bool BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int ySrc, uint32_t dwRop);
     // Stretches a 24-bit uncompressed DIB (bottom-up or top-down) onto this memory context,
     // nearest neighbour: destination pixel d takes source pixel (2d + 1) * wSrc / (2 * wDest).
@@ -123,7 +127,8 @@ private:
 
     QPainter* m_pPainter = nullptr; // window context
     CSize m_WindowSize;
-    PixelSurface m_Surface; // memory context
+    QImage* m_pWindowCopy = nullptr; // not owned
+    PixelSurface m_Surface;          // memory context
 
     const CPen* m_pPen;
     const CFont* m_pFont;
