@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 
+class QPainter;
 class cVisibleObject;
 
 namespace fw {
@@ -67,6 +68,10 @@ private:
     fw::CRect ObjectBounds() const;
     void RefitObject();
     void DrawFrame(fw::CDC& dc) const;
+    bool DrawsFrame() const;
+    // Whether the object paints its area: one attached, with bounds of some size.
+    bool ObjectPaintsItsArea() const;
+    void FillUndrawn(QPainter& painter) const;
     // Ends a leave that is due: once per stay of the pointer in the window.
     void DeliverLeave();
 
