@@ -9,6 +9,7 @@
 #include "display/cIRDisplayObject.h"
 
 #include "platform/gdi/PointerShape.h"
+#include "platform/gdi/TextMask.h"
 
 #include <atomic>
 #include <cstdint>
@@ -103,4 +104,5 @@ private:
     // The renderer's buffers, kept from frame to frame.
     std::vector<uint8_t> m_Rendered;
     std::vector<uint8_t> m_Scaled;
+    fw::TextMask m_BannerMask; // the alarm banner's text at the pane's size
 };

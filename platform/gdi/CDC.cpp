@@ -2,6 +2,7 @@
 
 #include "platform/gdi/FontMapping.h"
 #include "platform/gdi/Stretch.h"
+#include "platform/gdi/TextMask.h"
 #include "platform/gdi/WindowCopy.h"
 
 #include <QFontMetrics>
@@ -350,6 +351,16 @@ bool CDC::TextOut(int x, int y, const QString& text)
         nTop -= extent.cy;
     const CRect rcCell = RectOf(nLeft, nTop, nLeft + extent.cx, nTop + extent.cy);
     WithPainter([&](QPainter& painter) { DrawTextLine(painter, text, rcCell.left, rcCell.top, extent, nullptr); });
+    return true;
+}
+
+bool CDC::TextOut(int x, int y, const TextMask& mask)
+{
+    const bool bLeftTop = (m_nTextAlign & (TA_CENTER | TA_RIGHT | TA_BOTTOM | TA_BASELINE)) == 0;
+    if (m_pPainter != nullptr || m_Surface.IsEmpty() || m_nBkMode != TRANSPARENT || !bLeftTop || mask.IsEmpty() ||
+        !mask.IsFor(CurrentLogFont(), mask.Text()))
+        return TextOut(x, y, mask.Text());
+    mask.Draw(m_Surface, x, y, m_crText);
     return true;
 }
 

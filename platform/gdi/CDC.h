@@ -42,6 +42,7 @@ inline constexpr uint32_t DT_NOCLIP = 0x100;
 inline constexpr uint32_t DT_CALCRECT = 0x400;
 
 class CDC;
+class TextMask;
 using HDC = CDC*;
 
 class CDC {
@@ -101,6 +102,9 @@ public:
     CSize GetTextExtent(const QString& text) const;
     // The text with its cell's top-left corner at (x, y) as the text alignment places it.
     bool TextOut(int x, int y, const QString& text);
+    // The mask's text as TextOut(x, y, text) draws it; from the mask when it was made from the
+    // selected font and the text is left and top aligned and transparent on memory.
+    bool TextOut(int x, int y, const TextMask& mask);
     // The text in the rectangle, line by line at line breaks, aligned by the format and clipped to
     // the rectangle unless DT_NOCLIP. With DT_CALCRECT nothing is drawn: the rectangle's right and
     // bottom are set to fit the text. Returns the height of the text.
