@@ -58,7 +58,14 @@ viewer_window=$(DISPLAY=$viewer_display xdotool search --sync --name '^Minimal t
 DISPLAY=$program_display xdotool mousemove 5 5
 DISPLAY=$viewer_display xdotool mousemove 5 5
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+ticks() {
+  if [ ! -e "/proc/$1/stat" ]; then
+    echo "cpu_streaming: process $1 ended early; its output:" >&2
+    cat "$work/program.log" "$work/viewer.log" >&2
+    exit 1
+  fi
+  awk '{print $14 + $15}' "/proc/$1/stat"
+}
 hz=$(getconf CLK_TCK)
 share() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / (hz * s) }'; }
 

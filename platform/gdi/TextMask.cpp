@@ -43,11 +43,12 @@ uint8_t TextMask::Mix(Mixing mixing, uint8_t nColour, uint8_t nCoverage, uint8_t
     const uint32_t a = nCoverage;
     if (mixing == Mixing::Path)
         return static_cast<uint8_t>(Div255(nColour * a) + Div255(nPixel * (255 - a)));
-    const uint64_t c16 = nColour * 257u;
-    const uint64_t p16 = nPixel * 257u;
-    const uint64_t a16 = a * 257u;
-    const uint64_t t = c16 * a16 + p16 * (65535 - a16);
-    const uint64_t q = (t + (t >> 16) + 0x8000) >> 16;
+    // Each channel and the coverage widened to 16 bits; the mix fits 32 bits (at most 65535²).
+    const uint32_t c16 = nColour * 257u;
+    const uint32_t p16 = nPixel * 257u;
+    const uint32_t a16 = a * 257u;
+    const uint32_t t = c16 * a16 + p16 * (65535 - a16);
+    const uint32_t q = (t + (t >> 16) + 0x8000) >> 16;
     return static_cast<uint8_t>((q * 255 + 32767) / 65535);
 }
 
