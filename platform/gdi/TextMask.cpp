@@ -126,6 +126,8 @@ void TextMask::DrawWith(Mixing mixing, const PixelSurface& dest, int x, int y, C
     const int64_t c1 = std::min<int64_t>(m_nWidth, dest.nWidth - x0);
     const int64_t r0 = std::max<int64_t>(0, -y0);
     const int64_t r1 = std::min<int64_t>(m_nHeight, dest.nHeight - y0);
+    if (c0 >= c1 || r0 >= r1)
+        return; // wholly outside
     const uint8_t colour[3] = {GetBValue(cr), GetGValue(cr), GetRValue(cr)};
     for (int64_t r = r0; r < r1; ++r) {
         const uint8_t* pCoverage = m_Coverage.data() + r * m_nWidth;

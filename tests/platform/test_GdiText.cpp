@@ -302,8 +302,8 @@ bool SameBytes(const TestSurface& a, const TestSurface& b)
 } // namespace
 
 // A text mask draws exactly the pixels of the TextOut it stands for: small and large glyphs (the
-// largest are filled as paths), dark, saturated and mixed colours, over a varied picture, partly
-// outside it. A mask of other text, another font or another alignment draws the text itself.
+// largest are filled as paths), dark, saturated and mixed colours, over a varied picture, partly or
+// wholly outside it. A mask of other text, another font or another alignment draws the text itself.
 TEST(TextMask, DrawsThePixelsOfTheTextOut)
 {
     struct Row {
@@ -314,6 +314,7 @@ TEST(TextMask, DrawsThePixelsOfTheTextOut)
         {20, RGB(0, 0, 0), {5, 5, 0, 0}},         {60, RGB(255, 0, 0), {10, 0, 0, 0}},
         {60, RGB(0, 0, 0), {12, 2, 0, 0}},        {90, RGB(255, 0, 0), {3, 3, 0, 0}},
         {90, RGB(90, 160, 37), {-20, -10, 0, 0}}, {120, RGB(200, 30, 220), {40, 100, 0, 0}},
+        {60, RGB(0, 0, 0), {600, 300, 0, 0}},
     };
     const QString text = QStringLiteral("Warning!");
     for (const Row& row : rows) {
