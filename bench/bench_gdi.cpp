@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/WindowCopy.h"
 
 #include <QImage>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -98,5 +100,34 @@ void BM_StretchVsQImageScaled(benchmark::State& state)
     state.counters["qt/ours"] = dOurs > 0 ? dQt / dOurs : 0;
 }
 BENCHMARK(BM_StretchVsQImageScaled)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A pane's back buffer to the window: our copy into the window's 32-bit format beside a plain copy of
+// the 32-bit bytes it writes.
+void BM_WindowCopyRgb32(benchmark::State& state)
+{
+    Pane pane;
+    std::vector<uint32_t> out(static_cast<size_t>(kDstW) * kDstH);
+    const fw::PixelSurface source{pane.bits.data(), kDstW, kDstH, kDstW * 3};
+    for (auto _ : state) {
+        fw::CopyToRgb32(source, 0, 0, kDstW, kDstH, out.data(), kDstW * 4);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("1200x900, 24-bit to 0xFFRRGGBB");
+}
+BENCHMARK(BM_WindowCopyRgb32)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowCopyMemcpy(benchmark::State& state)
+{
+    const std::vector<uint32_t> in(static_cast<size_t>(kDstW) * kDstH, 0xFF102030u);
+    std::vector<uint32_t> out(in.size());
+    for (auto _ : state) {
+        std::memcpy(out.data(), in.data(), in.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("1200x900, memcpy of the 32-bit bytes");
+}
+BENCHMARK(BM_WindowCopyMemcpy)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,9 @@
-// The main window's repaint for a new frame: the frame timer's refresh of the document, the redraw
-// timer's tick, and the repaint of every pane (image with cursors and alarm banner, colour bar, span
-// selector, cursor panel) and of the docked Settings sheet, all shown, at the window size the program
-// takes on a 1280 x 1024 screen and at 1920 x 1080. Painted on Qt's offscreen platform.
+// The main window's repaint for a new frame as the program does it: the frame timer's refresh of the
+// document and the repaint it asks for, then the redraw timer's tick (the redraw flag raised by the
+// frame's automatic span) and the repaint that one asks for, with every pane (image with cursors and
+// alarm banner, colour bar, span selector, cursor panel) and the docked Settings sheet shown, at the
+// window size the program takes on a 1280 x 1024 screen and at 1920 x 1080. Painted on Qt's offscreen
+// platform; "paints" counts the panes' paints per frame.
 #include <benchmark/benchmark.h>
 
 #include "app/CKetrasPCApp.h"
@@ -14,12 +16,27 @@
 #include "tools/imager_sim/Scene.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include <array>
 #include <vector>
 
 namespace {
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
 
 void BM_WindowRepaintForANewFrame(benchmark::State& state)
 {
@@ -39,6 +56,11 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
     CKetrasPCDoc* pDoc = pView->GetDocument();
     pView->OnViewSpanControl(); // every pane and the sheet shown
     pView->OnViewSettings();
+    QApplication::processEvents();
+    PaintCounter paints;
+    for (auto pane : {display::ViewPane::Image, display::ViewPane::ColourBar, display::ViewPane::Span,
+                      display::ViewPane::CursorList})
+        pView->GetPaneViewer(pane).installEventFilter(&paints);
 
     // Two scenes in turn, so every frame changes the picture.
     const std::array<std::vector<uint16_t>, 2> frames = {sim::ToModelOrder(sim::MakeScene({37.5, 23, 28})),
@@ -48,10 +70,13 @@ void BM_WindowRepaintForANewFrame(benchmark::State& state)
         pDoc->m_Image.SetFrame(frames[nFrame++ % frames.size()].data());
         pDoc->m_bNewFrame.store(1);
         pView->OnTimer(TIMER_FRAME_READY);
+        QApplication::processEvents(); // the frame's repaint
         pView->OnTimer(TIMER_REDRAW);
-        QApplication::processEvents(); // the repaint
+        QApplication::processEvents(); // the redraw timer's
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
     app.ExitInstance();
 }
 

@@ -3,7 +3,9 @@
 #include "model/SaturatingCast.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -82,9 +84,13 @@ const uint8_t* Bitmap::At(int x, int y) const
 
 void Bitmap::WritePixel(int64_t x, int64_t y, uint32_t pixel)
 {
-    if (!Contains(x, y))
-        return;
-    uint8_t* p = At(static_cast<int>(x), static_cast<int>(y));
+    if (Contains(x, y))
+        WritePixelInside(static_cast<int>(x), static_cast<int>(y), pixel);
+}
+
+void Bitmap::WritePixelInside(int x, int y, uint32_t pixel)
+{
+    uint8_t* p = At(x, y);
     p[0] = static_cast<uint8_t>(pixel & 0xFF);
     p[1] = static_cast<uint8_t>((pixel >> 8) & 0xFF);
     p[2] = static_cast<uint8_t>((pixel >> 16) & 0xFF);
@@ -119,14 +125,17 @@ void Bitmap::FillRect(const fw::CRect& rc, fw::COLORREF cr)
     fw::CRect rcCut;
     if (!Cut(rc, rcCut))
         return;
-    for (int y = rcCut.bottom; y <= rcCut.top; ++y) {
-        uint8_t* p = At(rcCut.left, y);
-        for (int x = rcCut.left; x <= rcCut.right; ++x, p += 3) {
-            p[0] = fw::GetBValue(cr);
-            p[1] = fw::GetGValue(cr);
-            p[2] = fw::GetRValue(cr);
-        }
+    // One row pixel by pixel, the others copied from it.
+    uint8_t* pFirst = At(rcCut.left, rcCut.bottom);
+    uint8_t* p = pFirst;
+    for (int x = rcCut.left; x <= rcCut.right; ++x, p += 3) {
+        p[0] = fw::GetBValue(cr);
+        p[1] = fw::GetGValue(cr);
+        p[2] = fw::GetRValue(cr);
     }
+    const size_t nBytes = static_cast<size_t>(rcCut.right - rcCut.left + 1) * 3;
+    for (int y = rcCut.bottom + 1; y <= rcCut.top; ++y)
+        std::memcpy(At(rcCut.left, y), pFirst, nBytes);
 }
 
 void Bitmap::BlendRect(const fw::CRect& rc, fw::COLORREF cr, double alpha)
@@ -142,12 +151,19 @@ void Bitmap::BlendRect(const fw::CRect& rc, fw::COLORREF cr, double alpha)
         const int64_t v = static_cast<int64_t>(nProduct) + SaturatingCast<int>(keep * old);
         return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255));
     };
+    // Each channel's new value follows from its old one alone: worked out once for every value.
+    std::array<std::array<uint8_t, 256>, 3> mixed; // blue, green, red
+    for (int v = 0; v < 256; ++v) {
+        mixed[0][static_cast<size_t>(v)] = mix(nBlue, static_cast<uint8_t>(v));
+        mixed[1][static_cast<size_t>(v)] = mix(nGreen, static_cast<uint8_t>(v));
+        mixed[2][static_cast<size_t>(v)] = mix(nRed, static_cast<uint8_t>(v));
+    }
     for (int y = rcCut.bottom; y <= rcCut.top; ++y) {
         uint8_t* p = At(rcCut.left, y);
         for (int x = rcCut.left; x <= rcCut.right; ++x, p += 3) {
-            p[0] = mix(nBlue, p[0]);
-            p[1] = mix(nGreen, p[1]);
-            p[2] = mix(nRed, p[2]);
+            p[0] = mixed[0][p[0]];
+            p[1] = mixed[1][p[1]];
+            p[2] = mixed[2][p[2]];
         }
     }
 }
@@ -166,6 +182,15 @@ void Bitmap::DrawLine(int x0, int y0, int x1, int y1, fw::COLORREF cr)
     const uint32_t pixel = fw::ColourToPixel(cr);
 
     WritePixel(x, y, pixel);
+    if (y == yEnd && y >= 0 && x != xEnd) {
+        // A row: every pixel from the first end point to the second, those outside left out.
+        const int64_t nFrom = std::max<int64_t>(std::min(x, xEnd), 0);
+        const int64_t nTo = std::min<int64_t>(std::max(x, xEnd), nMaxX);
+        if (y < m_bmi.biHeight)
+            for (int64_t i = nFrom; i <= nTo; ++i)
+                WritePixelInside(static_cast<int>(i), static_cast<int>(y), pixel);
+        return;
+    }
     const int64_t dx = std::llabs(xEnd - x);
     const int64_t dy = std::llabs(yEnd - y);
     const int64_t sx = xEnd < x ? -1 : 1;

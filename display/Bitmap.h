@@ -59,6 +59,7 @@ private:
     uint8_t* At(int x, int y);
     const uint8_t* At(int x, int y) const;
     void WritePixel(int64_t x, int64_t y, uint32_t pixel);
+    void WritePixelInside(int x, int y, uint32_t pixel); // (x, y) is inside the pixels
     // The inclusive rectangle cut to the pixels; false when nothing is left.
     bool Cut(const fw::CRect& rc, fw::CRect& rcCut) const;
 

@@ -143,6 +143,18 @@ void CKetrasPCView::InvalidatePanes(const PaneRepaints& repaints)
     }
 }
 
+void CKetrasPCView::InvalidatePanesNotPaintedSince(std::chrono::steady_clock::time_point tRaised)
+{
+    // A pane painted after the change already shows it (the frame's refresh, or an exposure).
+    const PaneRepaints repaints = display::RepaintsForRedraw();
+    for (int i = 0; i < display::kViewPaneCount; ++i) {
+        const auto pane = static_cast<ViewPane>(i);
+        cObjectViewer& viewer = GetPaneViewer(pane);
+        if (repaints[pane] != Repaint::None && viewer.GetLastPaintTime() <= tRaised)
+            viewer.update();
+    }
+}
+
 void CKetrasPCView::OnTimer(uint32_t nID)
 {
     CKetrasPCDoc* pDoc = GetDocument();
@@ -150,7 +162,7 @@ void CKetrasPCView::OnTimer(uint32_t nID)
         switch (nID) {
         case TIMER_REDRAW:
             if (pDoc->TestAndClearRedraw()) {
-                InvalidatePanes(display::RepaintsForRedraw());
+                InvalidatePanesNotPaintedSince(pDoc->GetRedrawRaisedAt());
                 if (SheetWidget() != nullptr)
                     m_pSheet->RefreshSpanFields();
             }

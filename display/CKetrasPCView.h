@@ -12,6 +12,7 @@
 #include "platform/framework/CView.h"
 #include "platform/gdi/Geometry.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -31,9 +32,10 @@ public:
     void OnInitialUpdate() override;
     // Repaints the panes the hint names; nothing before the first OnInitialUpdate.
     void OnUpdate(fw::CView* pSender, int nHint) override;
-    // TIMER_REDRAW: the panes a span or isotherm change affects, when the document's redraw flag
-    // was set. TIMER_SEND_THERMAL: one request, and the timer stops once the port is closed.
-    // TIMER_FRAME_READY: a frame the worker flagged refreshes the document.
+    // TIMER_REDRAW: when the document's redraw flag was set, the panes a span or isotherm change
+    // affects that have not been painted since, and the sheet's span fields. TIMER_SEND_THERMAL: one
+    // request, and the timer stops once the port is closed. TIMER_FRAME_READY: a frame the worker
+    // flagged refreshes the document.
     void OnTimer(uint32_t nID) override;
     void OnSize(uint32_t nType, int cx, int cy);
 
@@ -67,6 +69,8 @@ private:
     // The display object the document has for the pane; null while it has none.
     cVisibleObject* PaneObject(display::ViewPane pane) const;
     void InvalidatePanes(const display::PaneRepaints& repaints);
+    // The panes of the redraw timer that have not been painted since the redraw flag was raised.
+    void InvalidatePanesNotPaintedSince(std::chrono::steady_clock::time_point tRaised);
     // The sheet's window, when the sheet and its window exist.
     QWidget* SheetWidget() const;
 

@@ -87,6 +87,15 @@ void cArrayDisplay::MarkDirty()
     Redraw();
 }
 
+Bitmap* cArrayDisplay::GetBitmap(fw::CDC* pDC, int cx, int cy)
+{
+    if (m_bBusy != 0)
+        return cIRDisplayObject::GetBitmap(pDC, cx, cy);
+    m_Bitmap.SetSize(cx, cy);
+    m_Bitmap.Create(pDC);
+    return &m_Bitmap;
+}
+
 bool cArrayDisplay::Draw(fw::CDC* pDC)
 {
     if (m_bBusy != 0)
@@ -110,8 +119,10 @@ bool cArrayDisplay::Draw(fw::CDC* pDC)
                          bPicture ? std::span<const uint8_t>(m_Scaled) : std::span<const uint8_t>());
     }
 
-    // A picture that could not be made is not stretched.
-    if (m_Picture.IsValid()) {
+    // A picture that could not be made is not stretched: the pane keeps its background.
+    if (!m_Picture.IsValid()) {
+        pDC->FillSolidRect(0, 0, w, h, m_crBackground);
+    } else {
         const fw::BITMAPINFOHEADER* pHeader = m_Picture.GetHeader();
         pDC->SetStretchBltMode(fw::COLORONCOLOR);
         pDC->SetBrushOrg(0, 0);

@@ -9,6 +9,7 @@
 #include "display/cIRDisplayObject.h"
 
 #include "platform/gdi/PointerShape.h"
+#include "platform/gdi/TextMask.h"
 
 #include <atomic>
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
 
     // The picture, the alarm and the cursors; false only when called while it runs.
     bool Draw(fw::CDC* pDC) override;
+    // The back buffer sized cx x cy; filled with the background only when a Draw refused as re-entered
+    // would leave it as it is, since every other Draw covers the whole pane.
+    Bitmap* GetBitmap(fw::CDC* pDC, int cx, int cy) override;
 
     // Sensor position (pixel i covers i to i + 1) and pane pixel, for the image's orientation.
     // Nothing is written without an image or for an orientation outside 0..3.
@@ -103,4 +107,5 @@ private:
     // The renderer's buffers, kept from frame to frame.
     std::vector<uint8_t> m_Rendered;
     std::vector<uint8_t> m_Scaled;
+    fw::TextMask m_BannerMask; // the alarm banner's text at the pane's size
 };

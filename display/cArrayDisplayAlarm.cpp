@@ -44,10 +44,13 @@ void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
     pDC->DrawText(strBanner, &rcText, fw::DT_CALCRECT);
     const int x = (m_nWidth - rcText.Width()) / 2;
     const display::BannerOffsets offsets = display::BannerOffsetsFor(nBannerHeight);
+    // The text is rasterised once per size and text, then blended as the painter would draw it.
+    if (const fw::LOGFONT* pFont = font.Description(); pFont != nullptr && !m_BannerMask.IsFor(*pFont, strBanner))
+        m_BannerMask = fw::TextMask(*pFont, strBanner);
     pDC->SetTextColor(fw::RGB(0, 0, 0));
-    pDC->TextOut(x + offsets.nShadow, offsets.nShadow, strBanner);
+    pDC->TextOut(x + offsets.nShadow, offsets.nShadow, m_BannerMask);
     pDC->SetTextColor(fw::RGB(255, 0, 0));
-    pDC->TextOut(x + offsets.nText, offsets.nText, strBanner);
+    pDC->TextOut(x + offsets.nText, offsets.nText, m_BannerMask);
     pDC->SelectObject(pOldFont);
 
     // Every paint that finds the alarm asks for the sound: one that still plays plays on, one that

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <QtDebug>
 #include <algorithm>
@@ -63,6 +64,9 @@ cObjectViewer::cObjectViewer(QWidget* pParent)
 {
     // Every move reaches the object, with or without a button held, as window messages do.
     setMouseTracking(true);
+    // The viewer paints every pixel of itself (the object, the frame, the parent's background in the
+    // rest), so nothing is painted beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 cObjectViewer::~cObjectViewer()
@@ -166,7 +170,9 @@ void cObjectViewer::ForgetObject(const cVisibleObject* pObject)
 void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
 {
     QPainter painter(this);
-    fw::CDC dc(&painter, {width(), height()});
+    fw::CDC dc(&painter, {width(), height()}, &m_WindowCopy);
+    m_tLastPaint = std::chrono::steady_clock::now();
+    FillUndrawn(painter);
     if (m_pObject != nullptr) {
         // Nothing may leave an event handler; a failed paint leaves the area as it was.
         try {
@@ -177,8 +183,46 @@ void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
             qWarning("A pane could not be drawn");
         }
     }
-    if (m_bSunken && m_nBorder >= 2)
+    if (DrawsFrame())
         DrawFrame(dc);
+}
+
+bool cObjectViewer::ObjectPaintsItsArea() const
+{
+    if (m_pObject == nullptr)
+        return false;
+    const fw::CRect rc = m_pObject->GetBounds();
+    return rc.Width() >= 1 && rc.Height() >= 1;
+}
+
+bool cObjectViewer::DrawsFrame() const
+{
+    return m_bSunken && m_nBorder >= 2;
+}
+
+// What neither the object nor the frame paints shows the background of the parent, as on a window
+// that does not paint beneath itself.
+void cObjectViewer::FillUndrawn(QPainter& painter) const
+{
+    QRegion undrawn(rect());
+    if (ObjectPaintsItsArea()) {
+        const fw::CRect rcBounds = m_pObject->GetBounds();
+        const fw::CPoint pt = MapFromParent(rcBounds.TopLeft());
+        undrawn -= fw::ToQRect({pt.x, pt.y, pt.x + rcBounds.Width(), pt.y + rcBounds.Height()});
+    }
+    if (DrawsFrame()) {
+        const QRect outer = rect().adjusted(m_nBorder - 2, m_nBorder - 2, 2 - m_nBorder, 2 - m_nBorder);
+        undrawn -= QRegion(outer).subtracted(outer.adjusted(2, 2, -2, -2));
+    }
+    if (undrawn.isEmpty())
+        return;
+    const QWidget* pBackground = parentWidget();
+    while (pBackground != nullptr && !pBackground->autoFillBackground() && !pBackground->isWindow())
+        pBackground = pBackground->parentWidget();
+    const QBrush brush = pBackground != nullptr ? pBackground->palette().brush(pBackground->backgroundRole())
+                                                : palette().brush(QPalette::Window);
+    for (const QRect& r : undrawn)
+        painter.fillRect(r, brush);
 }
 
 // Two rings just outside the object's area: dark shadow and shadow on the top and the left, light

@@ -9,10 +9,13 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Geometry.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 
+class QPainter;
 class cVisibleObject;
 
 namespace fw {
@@ -34,6 +37,8 @@ public:
     cVisibleObject* GetObject() const { return m_pObject; }
     // True: the sunken frame in a 4-pixel border; false: no border (the flag stays as it was).
     void SetSunkenBorder(bool bSunken);
+    // When the window was last painted; the epoch before its first paint.
+    std::chrono::steady_clock::time_point GetLastPaintTime() const { return m_tLastPaint; }
     // Moves the window, then fits the object again keeping its top-left corner.
     void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
     void MoveWindow(const fw::CRect& rect, bool bRepaint = true);
@@ -62,6 +67,10 @@ private:
     fw::CRect ObjectBounds() const;
     void RefitObject();
     void DrawFrame(fw::CDC& dc) const;
+    bool DrawsFrame() const;
+    // Whether the object paints its area: one attached, with bounds of some size.
+    bool ObjectPaintsItsArea() const;
+    void FillUndrawn(QPainter& painter) const;
     // Ends a leave that is due: once per stay of the pointer in the window.
     void DeliverLeave();
 
@@ -69,6 +78,8 @@ private:
     int m_nBorder = 4;
     bool m_bTrackingLeave = false; // the pointer is in the window and the object will hear of its leave
     bool m_bSunken = false;
+    std::chrono::steady_clock::time_point m_tLastPaint;
+    QImage m_WindowCopy; // the object's back buffer in the window's format, kept between paints
     fw::CPen m_penHighlight;
     fw::CPen m_penLight;
     fw::CPen m_penShadow;

@@ -103,7 +103,7 @@ void CKetrasPCDoc::OnCloseDocument()
 void CKetrasPCDoc::SetSpan(int32_t nLow, int32_t nHigh)
 {
     m_Image.SetSpan(static_cast<uint16_t>(nLow), static_cast<uint16_t>(nHigh));
-    m_lRedraw.store(1);
+    RaiseRedraw();
     m_pDisplays->SetSpan(nLow, nHigh);
     m_pDisplays->SyncSpan();
     // The settings hold the span the model holds, so a restart shows the same span.

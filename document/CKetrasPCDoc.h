@@ -156,6 +156,8 @@ public:
     void ShowReferenceCursor(bool bShow);
     // True once after any span or isotherm change.
     bool TestAndClearRedraw();
+    // When a span or isotherm change last raised the redraw flag: a pane painted since shows it.
+    std::chrono::steady_clock::time_point GetRedrawRaisedAt() const { return m_tRedrawRaised; }
     // The cursor temperatures again, and a repaint of every pane.
     void RefreshDisplays();
     // The span selector follows the model's span again; cursor temperatures; every pane.
@@ -232,6 +234,8 @@ private:
     void MapDocumentCommands();
     // Shows or hides one isotherm band (bit 0 blue, bit 1 red) and its model display-option bit.
     void ToggleIsotherm(int nBit, uint8_t nModelBit);
+    // Sets the redraw flag and notes when.
+    void RaiseRedraw();
 
     const std::filesystem::path m_SysfsRoot;
     std::vector<S_PortInfo> m_PortList;
@@ -256,6 +260,7 @@ public:
     QString m_strImagePath;
 
 private:
+    std::chrono::steady_clock::time_point m_tRedrawRaised;
     document::RxBuffer m_RxBuffer;
 
 public:

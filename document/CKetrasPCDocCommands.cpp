@@ -112,7 +112,7 @@ void CKetrasPCDoc::ToggleIsotherm(int nBit, uint8_t nModelBit)
     m_Image.m_Flags.ToggleBit(nModelBit);
     m_pDisplays->SetSpanSelectorIsothermFlags(m_nIsothermMode);
     m_pDisplays->RedrawSpanSelector();
-    m_lRedraw.store(1);
+    RaiseRedraw();
     m_pDisplays->SetArrayIsothermFlags(m_nIsothermMode);
     res::GetAppServices()->m_nIsothermMode = m_nIsothermMode;
 }
@@ -221,7 +221,7 @@ void CKetrasPCDoc::SetIsotherms(int32_t nFlags, int32_t nBlueLow, int32_t nBlueH
 {
     m_Image.SetIsotherms({Low16(nBlueLow), Low16(nBlueHigh), Low16(nRedLow), Low16(nRedHigh)});
     m_nIsothermMode = nFlags;
-    m_lRedraw.store(1);
+    RaiseRedraw();
     m_pDisplays->SetArrayIsothermFlags(nFlags);
     SetModifiedFlag(true);
 }
@@ -250,6 +250,12 @@ void CKetrasPCDoc::ShowReferenceCursor(bool bShow)
     m_bReferenceCursor = bShow;
     m_Cursors[kReferenceCursor].marker = bShow;
     UpdateAllViews(nullptr, HINT_CURSORS);
+}
+
+void CKetrasPCDoc::RaiseRedraw()
+{
+    m_tRedrawRaised = std::chrono::steady_clock::now();
+    m_lRedraw.store(1);
 }
 
 bool CKetrasPCDoc::TestAndClearRedraw()

@@ -44,9 +44,11 @@ void CDocument::RemoveView(CView* pView)
 void CDocument::UpdateAllViews(CView* pSender, int nHint)
 {
     const std::vector<CView*> views = m_Views; // an update may add or remove views
-    for (CView* pView : views)
+    for (CView* pView : views) {
         if (pView != pSender)
             pView->OnUpdate(pSender, nHint);
+        pView->NoteIdleChange(); // the frame's idle update shows the document too
+    }
 }
 
 bool CDocument::IsModified()

@@ -157,6 +157,11 @@ bool CFrameWnd::OnCommand(uint32_t nID)
     return bRan;
 }
 
+void CFrameWnd::NoteIdleChange()
+{
+    m_pIdle->NoteChange();
+}
+
 void CFrameWnd::UpdateCmdUI(CCmdUI& cmdUI) const
 {
     CommandRouter::Update(GetCommandRoute(), cmdUI);

@@ -55,6 +55,9 @@ public:
     std::vector<CCmdTarget*> GetCommandRoute() const;
     // Runs a command of a menu item or toolbar button, if its update rule still enables it.
     bool OnCommand(uint32_t nID);
+    // Something the idle update shows may have changed outside a command or an input event (a timer's
+    // work): the update runs at the next idle moment.
+    void NoteIdleChange();
     // Updates one item through the route and applies the result.
     void UpdateCmdUI(CCmdUI& cmdUI) const;
     // Updates every item of one popup of the menu.

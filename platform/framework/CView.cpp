@@ -1,6 +1,7 @@
 #include "platform/framework/CView.h"
 
 #include "platform/framework/CDocument.h"
+#include "platform/framework/CFrameWnd.h"
 
 #include <QPainter>
 
@@ -25,6 +26,20 @@ void CView::OnUpdate(CView*, int)
 }
 
 void CView::OnDraw(QPainter&) {}
+
+bool CView::KillTimer(uint32_t nID)
+{
+    const bool bWasRunning = m_Timers.KillTimer(nID);
+    if (bWasRunning)
+        NoteIdleChange();
+    return bWasRunning;
+}
+
+void CView::NoteIdleChange()
+{
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(window()))
+        pFrame->NoteIdleChange();
+}
 
 void CView::paintEvent(QPaintEvent*)
 {

@@ -28,9 +28,12 @@ public:
     virtual void OnDraw(QPainter& painter);
 
     void SetTimer(uint32_t nID, int nElapseMs) { m_Timers.SetTimer(nID, nElapseMs); }
-    bool KillTimer(uint32_t nID) { return m_Timers.KillTimer(nID); }
+    // Stopping a running timer is a change the frame's idle update may show.
+    bool KillTimer(uint32_t nID);
     bool IsTimerRunning(uint32_t nID) const { return m_Timers.IsRunning(nID); }
     virtual void OnTimer(uint32_t /*nID*/) {}
+    // Tells the view's frame that what its idle update shows may have changed.
+    void NoteIdleChange();
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;

@@ -33,6 +33,7 @@ bool IdleUpdater::eventFilter(QObject* pWatched, QEvent* pEvent)
     case QEvent::Paint:
     case QEvent::UpdateRequest:
     case QEvent::UpdateLater: break; // repaints change no state
+    case QEvent::Timer: break;       // a tick that changes something says so (NoteChange)
     default: m_bPending = true; break;
     }
     return false;

@@ -1,4 +1,5 @@
 // Runs a callback when the event loop goes idle after something happened, at most once per interval.
+// Timer ticks alone are not something happening: what a tick changes is noted by whoever changes it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,9 +15,11 @@ public:
 
     // Asks for a run at the next idle moment even if the loop does not block before it.
     void RequestUpdate();
+    // Something changed: a run at the next idle moment, within the interval.
+    void NoteChange() { m_bPending = true; }
 
 protected:
-    // Notes any event of the thread but the updater's own timer and repaints.
+    // Notes any event of the thread but timer ticks and repaints.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:

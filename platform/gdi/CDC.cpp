@@ -2,6 +2,8 @@
 
 #include "platform/gdi/FontMapping.h"
 #include "platform/gdi/Stretch.h"
+#include "platform/gdi/TextMask.h"
+#include "platform/gdi/WindowCopy.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -100,8 +102,9 @@ QStringList SplitLines(const QString& text, bool bSingleLine)
 
 CDC::CDC() : m_pPen(&StockBlackPen()), m_pFont(&StockFont()) {}
 
-CDC::CDC(QPainter* pPainter, CSize size)
-    : m_pPainter(pPainter), m_WindowSize(size), m_pPen(&StockBlackPen()), m_pFont(&StockFont())
+CDC::CDC(QPainter* pPainter, CSize size, QImage* pWindowCopy)
+    : m_pPainter(pPainter), m_WindowSize(size), m_pWindowCopy(pWindowCopy), m_pPen(&StockBlackPen()),
+      m_pFont(&StockFont())
 {}
 
 CDC::~CDC() = default;
@@ -351,6 +354,16 @@ bool CDC::TextOut(int x, int y, const QString& text)
     return true;
 }
 
+bool CDC::TextOut(int x, int y, const TextMask& mask)
+{
+    const bool bLeftTop = (m_nTextAlign & (TA_CENTER | TA_RIGHT | TA_BOTTOM | TA_BASELINE)) == 0;
+    if (m_pPainter != nullptr || m_Surface.IsEmpty() || m_nBkMode != TRANSPARENT || !bLeftTop || mask.IsEmpty() ||
+        !mask.IsFor(CurrentLogFont(), mask.Text()))
+        return TextOut(x, y, mask.Text());
+    mask.Draw(m_Surface, x, y, m_crText);
+    return true;
+}
+
 int CDC::DrawText(const QString& text, CRect* pRect, uint32_t nFormat)
 {
     if (pRect == nullptr)
@@ -414,11 +427,10 @@ bool CDC::BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int yS
         return true;
 
     if (m_pPainter != nullptr) {
-        const QImage view(static_cast<const uchar*>(src.pBits), src.nWidth, src.nHeight,
-                          static_cast<qsizetype>(src.nStride), QImage::Format_BGR888);
-        m_pPainter->drawImage(
-            QPoint(static_cast<int>(dx), static_cast<int>(dy)), view,
-            QRect(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(w), static_cast<int>(h)));
+        QImage local;
+        DrawBlockRgb32(*m_pPainter, static_cast<int>(dx), static_cast<int>(dy), src, static_cast<int>(sx),
+                       static_cast<int>(sy), static_cast<int>(w), static_cast<int>(h),
+                       m_pWindowCopy != nullptr ? *m_pWindowCopy : local);
         return true;
     }
     const size_t nBytes = static_cast<size_t>(w) * 3;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <utility>
 
+class QImage;
 class QPainter;
 
 namespace fw {
@@ -41,6 +42,7 @@ inline constexpr uint32_t DT_NOCLIP = 0x100;
 inline constexpr uint32_t DT_CALCRECT = 0x400;
 
 class CDC;
+class TextMask;
 using HDC = CDC*;
 
 class CDC {
@@ -48,7 +50,9 @@ public:
     // A memory context with nothing selected: it draws nowhere until a surface is selected.
     CDC();
     // A window context over a painter that is active on a widget of that size (a paint event's).
-    CDC(QPainter* pPainter, CSize size);
+    // pWindowCopy, when given, keeps the 32-bit copy of the blocks copied to the window from one
+    // paint to the next.
+    CDC(QPainter* pPainter, CSize size, QImage* pWindowCopy = nullptr);
     ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -97,12 +101,16 @@ public:
     CSize GetTextExtent(const QString& text) const;
     // The text with its cell's top-left corner at (x, y) as the text alignment places it.
     bool TextOut(int x, int y, const QString& text);
+    // The mask's text as TextOut(x, y, text) draws it; from the mask when it was made from the
+    // selected font and the text is left and top aligned and transparent on memory.
+    bool TextOut(int x, int y, const TextMask& mask);
     // The text in the rectangle, line by line at line breaks, aligned by the format and clipped to
     // the rectangle unless DT_NOCLIP. With DT_CALCRECT nothing is drawn: the rectangle's right and
     // bottom are set to fit the text. Returns the height of the text.
     int DrawText(const QString& text, CRect* pRect, uint32_t nFormat);
 
-    // Copies cx x cy pixels of another context (a memory context with pixels) to (x, y) here.
+    // Copies cx x cy pixels of another context (a memory context with pixels) to (x, y) here; to a
+    // window in its own 32-bit format.
     bool BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int ySrc, uint32_t dwRop);
     // Stretches a 24-bit uncompressed DIB (bottom-up or top-down) onto this memory context,
     // nearest neighbour: destination pixel d takes source pixel (2d + 1) * wSrc / (2 * wDest).
@@ -122,7 +130,8 @@ private:
 
     QPainter* m_pPainter = nullptr; // window context
     CSize m_WindowSize;
-    PixelSurface m_Surface; // memory context
+    QImage* m_pWindowCopy = nullptr; // not owned
+    PixelSurface m_Surface;          // memory context
 
     const CPen* m_pPen;
     const CFont* m_pFont;

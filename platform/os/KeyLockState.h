@@ -1,6 +1,7 @@
 // Whether Caps Lock, Num Lock and Scroll Lock are on, as the status bar's indicators show it. The
-// system's answer comes from the X server's keyboard indicators; elsewhere every lock reads as off.
-// Tests put their own state in place.
+// system's answer follows the X server's keyboard indicators, read once and then kept by the
+// server's indicator events (a change posts an event to the application, so the idle update shows
+// it); elsewhere every lock reads as off. Tests put their own state in place.
 #pragma once
 
 namespace fw {

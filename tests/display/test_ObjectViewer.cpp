@@ -299,6 +299,45 @@ TEST(ObjectViewer, WithoutTheSunkenBorderTheObjectFillsTheWindow)
     EXPECT_EQ(PixelOf(image, 99, 99), RGB(0x11, 0x22, 0x33));
 }
 
+// The viewer paints all of itself, so nothing is painted beneath it: the object's area, the frame,
+// and the parent's background in the rest of the border (or everywhere, without an object to paint).
+TEST(ObjectViewer, EveryPixelOfTheViewerIsPaintedByItself)
+{
+    fw::UseFixedSysColours();
+    struct Row {
+        const char* pszCase;
+        bool bSunken;
+        bool bObject;
+        QPoint ptBackground; // a pixel that shows the parent's background
+    } rows[] = {
+        {"sunken, with an object", true, true, {1, 1}},
+        {"sunken, without an object", true, false, {50, 50}},
+        {"no border", false, true, {-1, -1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        Pane pane(row.bSunken);
+        if (!row.bObject)
+            pane.viewer.SetObject(nullptr);
+        EXPECT_TRUE(pane.viewer.testAttribute(Qt::WA_OpaquePaintEvent));
+        const QColor garbage(255, 0, 255);
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(garbage);
+        pane.viewer.render(&image, QPoint(), QRegion(), QWidget::DrawChildren); // no background beneath
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                ASSERT_NE(image.pixelColor(x, y), garbage) << x << "," << y;
+            }
+        }
+        if (row.ptBackground.x() >= 0) {
+            EXPECT_EQ(image.pixelColor(row.ptBackground), pane.parent.palette().color(QPalette::Window));
+        }
+        if (row.bObject) {
+            EXPECT_EQ(PixelOf(image, 50, 50), RGB(0x11, 0x22, 0x33));
+        }
+    }
+}
+
 TEST(ObjectViewer, AFailingPaintLeavesTheFrameStanding)
 {
     Pane pane;

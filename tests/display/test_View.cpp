@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 using namespace display;
 
@@ -230,12 +231,37 @@ TEST_F(ViewTest, TheRedrawTimerRepaintsOnlyAfterTheRedrawFlagWasSet)
     m_View.OnTimer(TIMER_REDRAW);
     EXPECT_TRUE(paints.Take().empty());
 
-    m_pDoc->m_lRedraw.store(1);
+    m_pDoc->SetSpan(2932, 3102);
     m_View.OnTimer(TIMER_REDRAW);
     EXPECT_EQ(m_pDoc->m_lRedraw.load(), 0);
     EXPECT_EQ(paints.Take(), Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span}));
     m_View.OnTimer(TIMER_REDRAW);
     EXPECT_TRUE(paints.Take().empty()) << "once per setting of the flag";
+}
+
+TEST_F(ViewTest, TheRedrawTimerLeavesOutThePanesPaintedSinceTheFlagWasRaised)
+{
+    Show();
+    PaintCounter paints(m_View);
+    struct Row {
+        const char* pszCase;
+        std::vector<ViewPane> paintedAfterRaise;
+        std::map<ViewPane, int> repaintedByTick;
+    } rows[] = {
+        {"none painted since", {}, Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span})},
+        {"the image painted since", {ViewPane::Image}, Painted({ViewPane::ColourBar, ViewPane::Span})},
+        {"all painted since (a frame's refresh)", {ViewPane::Image, ViewPane::ColourBar, ViewPane::Span}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        paints.Take();
+        m_pDoc->SetSpan(2932, 3102);
+        for (ViewPane pane : row.paintedAfterRaise)
+            m_View.GetPaneViewer(pane).repaint();
+        paints.Take();
+        m_View.OnTimer(TIMER_REDRAW);
+        EXPECT_EQ(paints.Take(), row.repaintedByTick);
+    }
 }
 
 TEST_F(ViewTest, HintsRepaintTheirPanesAndNothingBeforeTheFirstUpdate)
@@ -339,6 +365,13 @@ TEST_F(SheetViewTest, TheRedrawTickRefreshesTheSpanFieldsOnlyAfterTheFlagWasSet)
     EXPECT_EQ(m_nRefreshes, 1);
     m_View.OnTimer(TIMER_REDRAW);
     EXPECT_EQ(m_nRefreshes, 1);
+
+    // Panes painted since the change are not painted again, but the fields still follow it.
+    m_pDoc->SetSpan(2932, 3102);
+    m_pDoc->UpdateAllViews(nullptr, HINT_ALL);
+    QApplication::processEvents();
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(m_nRefreshes, 2);
 }
 
 TEST_F(SheetViewTest, ASheetWhoseWindowIsGoneIsMadeAgainAndShownByTheNextToggle)

@@ -3,6 +3,7 @@
 #include "platform/gdi/Geometry.h"
 #include "platform/gdi/Stretch.h"
 #include "platform/gdi/SysColours.h"
+#include "platform/gdi/WindowCopy.h"
 
 #include "tests/support/TestSurface.h"
 
@@ -368,4 +369,38 @@ TEST(GdiStretch, RowsArePaddedToFourBytes)
     EXPECT_EQ(m.surface.At(0, 0), RGB(3, 0, 0));
     EXPECT_EQ(m.surface.At(0, 1), RGB(2, 0, 0));
     EXPECT_EQ(m.surface.At(0, 2), RGB(1, 0, 0));
+}
+
+// The copy to a window's 32-bit format: every pixel of the block as 0xFFRRGGBB, the last of each
+// row too (where four bytes cannot be read), and nothing beyond the block's width in each row.
+TEST(WindowCopy, EveryPixelOfTheBlockBecomesOpaqueRgb32)
+{
+    struct Row {
+        int x, y, w, h;
+    } rows[] = {{0, 0, 1, 1}, {0, 0, 2, 3}, {3, 1, 4, 2}, {0, 0, 8, 4}, {7, 3, 1, 1}};
+    TestSurface surface(8, 4, RGB(0, 0, 0));
+    const fw::PixelSurface s = surface.Surface();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = s.At(x, y);
+            p[0] = static_cast<uint8_t>(16 * y + x);       // blue
+            p[1] = static_cast<uint8_t>(100 + 16 * y + x); // green
+            p[2] = static_cast<uint8_t>(200 + x);          // red
+        }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.w << " x " << row.h << " at " << row.x << ", " << row.y);
+        const size_t nStride = static_cast<size_t>(row.w) + 1; // one pixel more per row, left alone
+        std::vector<uint32_t> out(nStride * static_cast<size_t>(row.h), 0x12345678u);
+        fw::CopyToRgb32(s, row.x, row.y, row.w, row.h, out.data(), nStride * 4);
+        for (int r = 0; r < row.h; ++r) {
+            for (int i = 0; i < row.w; ++i) {
+                const int x = row.x + i, y = row.y + r;
+                const uint32_t expected = 0xFF000000u | static_cast<uint32_t>(200 + x) << 16 |
+                                          static_cast<uint32_t>(100 + 16 * y + x) << 8 |
+                                          static_cast<uint32_t>(16 * y + x);
+                EXPECT_EQ(out[static_cast<size_t>(r) * nStride + static_cast<size_t>(i)], expected) << i << ", " << r;
+            }
+            EXPECT_EQ(out[static_cast<size_t>(r) * nStride + static_cast<size_t>(row.w)], 0x12345678u);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/gdi/FontMapping.h"
 #include "platform/gdi/PaintParams.h"
 #include "platform/gdi/SysColours.h"
+#include "platform/gdi/TextMask.h"
 
 #include "tests/support/TestSurface.h"
 
@@ -277,4 +278,74 @@ TEST(GdiSysColours, SeededFromAPaletteUntilTheFixedTableIsBack)
     EXPECT_EQ(fw::GetSysColor(fw::COLOR_3DDKSHADOW), fw::FromQColor(palette.color(QPalette::Shadow)));
     fw::UseFixedSysColours();
     EXPECT_EQ(fw::GetSysColor(fw::COLOR_BTNFACE), RGB(0xF0, 0xF0, 0xF0));
+}
+
+namespace {
+
+// A picture with a different colour in nearly every pixel, for text to be mixed into.
+void FillVaried(TestSurface& surface)
+{
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            surface.Set(x, y, RGB((x * 7 + y) % 256, (y * 5 + x * 3) % 256, (x * y) % 256));
+}
+
+bool SameBytes(const TestSurface& a, const TestSurface& b)
+{
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.At(x, y) != b.At(x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// A text mask draws exactly the pixels of the TextOut it stands for: small and large glyphs (the
+// largest are filled as paths), dark, saturated and mixed colours, over a varied picture, partly or
+// wholly outside it. A mask of other text, another font or another alignment draws the text itself.
+TEST(TextMask, DrawsThePixelsOfTheTextOut)
+{
+    struct Row {
+        int nHeight;
+        COLORREF cr;
+        CRect rcAt; // left, top of the cell
+    } rows[] = {
+        {20, RGB(0, 0, 0), {5, 5, 0, 0}},         {60, RGB(255, 0, 0), {10, 0, 0, 0}},
+        {60, RGB(0, 0, 0), {12, 2, 0, 0}},        {90, RGB(255, 0, 0), {3, 3, 0, 0}},
+        {90, RGB(90, 160, 37), {-20, -10, 0, 0}}, {120, RGB(200, 30, 220), {40, 100, 0, 0}},
+        {60, RGB(0, 0, 0), {600, 300, 0, 0}},
+    };
+    const QString text = QStringLiteral("Warning!");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "height " << row.nHeight << " at " << row.rcAt.left << ", " << row.rcAt.top);
+        const fw::LOGFONT lf = Font(L"Arial", row.nHeight);
+        fw::CFont font;
+        font.CreateFontIndirect(&lf);
+        const fw::TextMask mask(lf, text);
+        ASSERT_FALSE(mask.IsEmpty());
+        EXPECT_TRUE(mask.IsFor(lf, text));
+        EXPECT_FALSE(mask.IsFor(lf, QStringLiteral("Warnung!")));
+
+        Memory direct(520, 200);
+        Memory masked(520, 200);
+        for (Memory* m : {&direct, &masked}) {
+            FillVaried(m->surface);
+            m->dc.SelectObject(&font);
+            m->dc.SetBkMode(fw::TRANSPARENT);
+            m->dc.SetTextColor(row.cr);
+        }
+        direct.dc.TextOut(row.rcAt.left, row.rcAt.top, text);
+        masked.dc.TextOut(row.rcAt.left, row.rcAt.top, mask);
+        EXPECT_TRUE(SameBytes(direct.surface, masked.surface));
+
+        // Centred: not what the mask was made for; the text is drawn as TextOut draws it.
+        for (Memory* m : {&direct, &masked}) {
+            FillVaried(m->surface);
+            m->dc.SetTextAlign(fw::TA_CENTER | fw::TA_TOP);
+        }
+        direct.dc.TextOut(260, row.rcAt.top, text);
+        masked.dc.TextOut(260, row.rcAt.top, mask);
+        EXPECT_TRUE(SameBytes(direct.surface, masked.surface));
+    }
 }

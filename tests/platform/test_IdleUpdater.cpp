@@ -80,3 +80,22 @@ TEST_F(IdleFixture, ARequestedUpdateRunsWithoutTheLoopBlocking)
     QCoreApplication::processEvents();
     EXPECT_EQ(Runs(), nBefore + 1);
 }
+
+TEST_F(IdleFixture, TimerTicksAloneAreNoReasonToUpdateButANotedChangeIs)
+{
+    QTimer ticking;
+    int nTicks = 0;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++nTicks; });
+    ticking.start(20);
+    RunEventLoop(200); // the previous loop's own quit timer and clean-up settle
+    const int nBefore = Runs();
+    RunEventLoop(600);
+    ASSERT_GE(nTicks, 10);
+    // A run or two may answer the loop's own quit timer and its clean-up; one per tick would be about 30.
+    EXPECT_LE(Runs() - nBefore, 2);
+
+    const int nBeforeChange = Runs();
+    QTimer::singleShot(100, [&] { m_Updater.NoteChange(); });
+    RunEventLoop(400);
+    EXPECT_GE(Runs() - nBeforeChange, 1) << "the change noted by a tick is followed by an update";
+}
