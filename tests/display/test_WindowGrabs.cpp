@@ -34,7 +34,7 @@ struct NoKeyLocks : fw::KeyLockState {
 
 QString GrabFolder()
 {
-    return qEnvironmentVariable("KETRA_SOURCE_DIR") + QStringLiteral("/tests/display/grabs");
+    return QStringLiteral(KETRA_GRAB_FOLDER);
 }
 
 bool Recording()
