@@ -102,23 +102,8 @@ TEST(FileNames, EachByteThatIsNotUtf8IsKeptAsALoneSurrogateAndComesBackAsItWas)
 
 TEST(FileNames, UnchangedForValidUtf8AndLosslessForAnyBytes)
 {
-    // Every one- and two-byte name, and random longer ones.
-    std::vector<QByteArray> names;
-    for (int a = 1; a < 256; ++a) {
-        names.push_back(QByteArray(1, static_cast<char>(a)));
-        for (int b = 1; b < 256; ++b)
-            names.push_back(QByteArray{static_cast<char>(a), static_cast<char>(b)});
-    }
-    std::mt19937 random(20);
-    for (int i = 0; i < 20000; ++i) {
-        QByteArray name;
-        const int nLength = 3 + static_cast<int>(random() % 10);
-        for (int j = 0; j < nLength; ++j)
-            name += static_cast<char>(1 + random() % 255);
-        names.push_back(name);
-    }
     int nValid = 0;
-    for (const QByteArray& name : names) {
+    const auto check = [&nValid](const QByteArray& name) {
         const QString decoded = fw::DecodeFileName(name);
         ASSERT_EQ(fw::EncodeFileName(decoded), name) << name.toHex().toStdString();
         // Qt reads valid UTF-8 the same way (it drops a leading byte order mark, which no name here has).
@@ -127,6 +112,20 @@ TEST(FileNames, UnchangedForValidUtf8AndLosslessForAnyBytes)
             ASSERT_EQ(decoded, qt) << name.toHex().toStdString();
             ASSERT_EQ(fw::ReadableFileName(decoded), decoded);
         }
+    };
+    // Every one- and two-byte name, and random longer ones.
+    for (int a = 1; a < 256; ++a) {
+        ASSERT_NO_FATAL_FAILURE(check(QByteArray(1, static_cast<char>(a))));
+        for (int b = 1; b < 256; ++b)
+            ASSERT_NO_FATAL_FAILURE(check(QByteArray{static_cast<char>(a), static_cast<char>(b)}));
+    }
+    std::mt19937 random(20);
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray name;
+        const int nLength = 3 + static_cast<int>(random() % 10);
+        for (int j = 0; j < nLength; ++j)
+            name += static_cast<char>(1 + random() % 255);
+        ASSERT_NO_FATAL_FAILURE(check(name));
     }
     EXPECT_GT(nValid, 2000) << "the valid names are tested too";
 }
