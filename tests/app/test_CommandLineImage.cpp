@@ -7,6 +7,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/os/FileNames.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/RecordingFileDialogSink.h"
 #include "tests/support/RecordingMessageSink.h"
@@ -29,17 +30,6 @@ namespace fs = std::filesystem;
 
 const QString kCaption = QStringLiteral("Halvex Ketra Series Fever Screening");
 
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteRecord(const fs::path& path, const sim::SceneOptions& scene)
 {
     cIRKetra model;
@@ -47,15 +37,6 @@ void WriteRecord(const fs::path& path, const sim::SceneOptions& scene)
     ASSERT_EQ(model.SetFrame(frame.data()), 1);
     const std::vector<uint8_t> record = model.BuildRecord();
     WriteFile(path, std::string(record.begin(), record.end()));
-}
-
-std::vector<std::string> FolderNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace

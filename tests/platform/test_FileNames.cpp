@@ -5,6 +5,7 @@
 #include "platform/os/FileAccess.h"
 #include "platform/os/FileCopy.h"
 #include "platform/os/FileNames.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
@@ -35,26 +36,6 @@ QString FromUnits(std::initializer_list<char16_t> units)
 std::vector<char16_t> Units(const QString& str)
 {
     return {str.utf16(), str.utf16() + str.size()};
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> FolderNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The current folder for the life of the object, then the old one again.
