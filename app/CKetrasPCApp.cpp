@@ -7,6 +7,7 @@
 #include "platform/framework/CCommandLineInfo.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/FileNames.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/ProgramResources.h"
@@ -65,7 +66,7 @@ bool CKetrasPCApp::InitInstance()
     // The program takes one image and no options; what it does not take is named, and start-up goes on.
     for (const QString& argument : cmdInfo.m_Ignored)
         std::fprintf(stderr, "%s: argument \"%s\" ignored (usage: %s [--] [IMAGE.bmp])\n", qPrintable(GetAppName()),
-                     qPrintable(argument), qPrintable(QCoreApplication::applicationName()));
+                     fw::EncodeFileName(argument).constData(), qPrintable(QCoreApplication::applicationName()));
     if (!ProcessShellCommand(cmdInfo))
         return false;
     if (m_pMainWnd != nullptr)

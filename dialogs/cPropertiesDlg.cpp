@@ -3,6 +3,7 @@
 #include "document/CKetrasPCDoc.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/FileNames.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "platform/text/COleDateTime.h"
@@ -114,7 +115,7 @@ void cPropertiesDlg::FillFields()
                                       {image.RawToDisplayTemp(image.m_nSpanLow, 2.0f, true), strUnit,
                                        image.RawToDisplayTemp(image.m_nSpanHigh, 2.0f, true), strUnit});
     m_strPalette = CKetrasPCDoc::GetColourMapName(image.m_nPalette);
-    m_strFileName = m_pDoc->m_strImagePath;
+    m_strFileName = fw::ReadableFileName(m_pDoc->m_strImagePath);
     FormatTime(image.m_CaptureTime, m_strCaptureTime, m_strCaptureDate);
     FormatTime(image.m_SaveTime, m_strModifiedTime, m_strModifiedDate);
     m_strComment = QString::fromStdString(image.m_szComment).left(static_cast<qsizetype>(cIRKetra::kCommentLength));

@@ -14,7 +14,9 @@
 #include "platform/framework/FileDialogSink.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/FileAccess.h"
 #include "platform/os/FileCopy.h"
+#include "platform/os/FileNames.h"
 #include "res/AppServices.h"
 #include "res/CommandIds.h"
 #include "res/StringIds.h"
@@ -23,28 +25,17 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
-// Whether both paths name one existing file.
-bool IsSameFile(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    std::error_code ec;
-    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), ec);
-}
-
 // Whether the file begins with a record the model takes; bytes after the record are not read, as
 // the model reads none. Nothing when the file cannot be read.
-std::optional<bool> IsRecordFile(QFile& file)
+std::optional<bool> IsRecordFile(QFile& file, const QString& strPath)
 {
     std::array<uint8_t, cIRKetra::kRecordSize> record{};
-    fw::CArchive ar(file, file.fileName());
+    fw::CArchive ar(file, strPath);
     try {
         return ar.Read(record.data(), record.size()) == record.size() && cIRKetra::CheckRecord(record);
     } catch (const fw::CFileException&) {
@@ -113,8 +104,8 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
     // The record is checked before anything changes, so a refused one keeps the current image. A
     // record that cannot be read at all gets the framework's message below.
-    if (QFile file(strRecord); QFileInfo(strRecord).isFile() &&
-                               file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && IsRecordFile(file) == false) {
+    if (QFile file;
+        fw::IsRegularFile(strRecord) && fw::OpenForReading(file, strRecord) && IsRecordFile(file, strRecord) == false) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
         return fail();
     }
@@ -180,7 +171,7 @@ void CKetrasPCDoc::Serialize(fw::CArchive& ar)
 bool CKetrasPCDoc::ConfirmReplaceSet(const QString& strPathName, const QString& strVoiceNoteSource)
 {
     // The save dialog has asked about the picture; with a picture there, its answer covers the set.
-    if (QFileInfo::exists(strPathName))
+    if (fw::FileExists(strPathName))
         return true;
     const QString strOwnRecord =
         m_strImagePath.isEmpty() ? QString() : document::ExistingCaseVariant(document::RecordPath(m_strImagePath));
@@ -189,15 +180,15 @@ bool CKetrasPCDoc::ConfirmReplaceSet(const QString& strPathName, const QString& 
     // not ask about it.
     const QString strPicture = document::ExistingCaseVariant(strPathName);
     const QString strOwnPicture = m_strImagePath.isEmpty() ? QString() : document::ExistingCaseVariant(m_strImagePath);
-    if (strPicture != strPathName && QFileInfo::exists(strPicture) && !IsSameFile(strPicture, strOwnPicture))
-        existing << strPicture;
+    if (strPicture != strPathName && fw::FileExists(strPicture) && !fw::IsSameFile(strPicture, strOwnPicture))
+        existing << fw::ReadableFileName(strPicture);
     const QString strRecord = document::ExistingCaseVariant(document::RecordPath(strPathName));
-    if (QFileInfo::exists(strRecord) && !IsSameFile(strRecord, strOwnRecord))
-        existing << strRecord;
+    if (fw::FileExists(strRecord) && !fw::IsSameFile(strRecord, strOwnRecord))
+        existing << fw::ReadableFileName(strRecord);
     const QString strVoiceNote = document::ExistingCaseVariant(document::VoiceNotePath(strPathName));
-    if (!strVoiceNoteSource.isEmpty() && QFileInfo::exists(strVoiceNote) &&
-        !IsSameFile(strVoiceNote, strVoiceNoteSource))
-        existing << strVoiceNote;
+    if (!strVoiceNoteSource.isEmpty() && fw::FileExists(strVoiceNote) &&
+        !fw::IsSameFile(strVoiceNote, strVoiceNoteSource))
+        existing << fw::ReadableFileName(strVoiceNote);
     if (existing.isEmpty())
         return true;
     res::AppServices& app = *res::GetAppServices();
@@ -217,7 +208,7 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     QString strVoiceNoteSource;
     if (!m_strImagePath.isEmpty()) {
         strVoiceNoteSource = document::ExistingCaseVariant(document::VoiceNotePath(m_strImagePath));
-        if (!QFileInfo(strVoiceNoteSource).isFile())
+        if (!fw::IsRegularFile(strVoiceNoteSource))
             strVoiceNoteSource.clear();
     }
     if (!ConfirmReplaceSet(strPathName, strVoiceNoteSource))
@@ -226,9 +217,11 @@ bool CKetrasPCDoc::OnSaveDocument(const QString& strPathName)
     // A save that fails leaves the image as it was: its save time, its markers and its names.
     const SavedModelFields savedFields(m_Image);
     const QString strOldPathName = GetPathName();
+    // The record keeps a name byte by byte: a Latin-1 byte of the file's name is kept as that byte.
     if (!strVoiceNoteSource.isEmpty() || document::NamesVoiceNote(QString::fromStdString(m_Image.m_szVoiceNote)))
-        m_Image.m_szVoiceNote =
-            document::VoiceNoteName(strPathName).left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength)).toStdString();
+        m_Image.m_szVoiceNote = fw::ReadableFileName(document::VoiceNoteName(strPathName))
+                                    .left(static_cast<qsizetype>(cIRKetra::kVoiceNoteLength))
+                                    .toStdString();
     if (!fw::CDocument::OnSaveDocument(document::ExistingCaseVariant(document::RecordPath(strPathName)))) {
         savedFields.PutBack(m_Image);
         fw::CDocument::SetPathName(strOldPathName);

@@ -1,7 +1,8 @@
 #include "document/ImageFileNames.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/os/FileAccess.h"
+#include "platform/os/FileNames.h"
+
 #include <QStringList>
 
 namespace document {
@@ -54,20 +55,17 @@ bool NamesVoiceNote(const QString& strVoiceNote)
 
 QString ExistingCaseVariant(const QString& strPath)
 {
-    if (QFileInfo::exists(strPath))
+    if (fw::FileExists(strPath))
         return strPath;
     const QString stem = PathStem(strPath);
     const QString extension = strPath.mid(stem.size());
     const QString upper = stem + extension.toUpper();
-    if (QFileInfo::exists(upper))
+    if (fw::FileExists(upper))
         return upper;
     // Any other case of the extension ("a.Wav"); the first in name order when there are several.
     const QString folder = strPath.left(strPath.lastIndexOf(QLatin1Char('/')) + 1);
     const QString nameStem = FileNamePart(stem);
-    const QStringList names =
-        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
+    for (const QString& name : fw::FolderEntryNames(folder)) {
         if (name.size() == nameStem.size() + extension.size() && name.startsWith(nameStem) &&
             name.endsWith(extension, Qt::CaseInsensitive))
             return folder + name;
@@ -78,7 +76,8 @@ QString ExistingCaseVariant(const QString& strPath)
 QString MainTitle(const QString& strName, bool bStar, const QString& strCaption)
 {
     QString title = strName.isEmpty() ? strCaption
-                                      : strName + (bStar ? QStringLiteral("* - ") : QStringLiteral(" - ")) + strCaption;
+                                      : fw::ReadableFileName(strName) +
+                                            (bStar ? QStringLiteral("* - ") : QStringLiteral(" - ")) + strCaption;
     // A window title takes "[*]" as the place of its modified mark; doubled, it shows as written.
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return title;

@@ -26,7 +26,8 @@ bool NamesVoiceNote(const QString& strVoiceNote);
 QString ExistingCaseVariant(const QString& strPath);
 
 // The main window's caption: "name - caption", "name* - caption" with a change pending, the caption
-// alone without a name. "[*]" in the text is kept as it is.
+// alone without a name. The name is shown readably (fw::ReadableFileName); "[*]" in the text is kept
+// as it is.
 QString MainTitle(const QString& strName, bool bStar, const QString& strCaption);
 
 } // namespace document

@@ -3,6 +3,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/framework/MessageSink.h"
+#include "platform/os/FileNames.h"
 #include "platform/resources/ResourceLibrary.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/SettingsKeys.h"
@@ -93,7 +94,7 @@ void AppServices::ShowReadFailure(const QString& strPath, const QString& strReas
 
 void AppServices::ShowFileFailure(uint32_t nID, const QString& strPath, const QString& strReason)
 {
-    QString strText = LoadResString(nID) + QStringLiteral("\n\n") + strPath;
+    QString strText = LoadResString(nID) + QStringLiteral("\n\n") + fw::ReadableFileName(strPath);
     if (!strReason.isEmpty())
         strText += QLatin1Char('\n') + strReason;
     ShowMessageText(strText, fw::MB_ICONSTOP, fw::MB_OK);

@@ -93,7 +93,7 @@ protected:
 private:
     // Sets every stored setting to its default.
     void UseDefaultSettings();
-    // The message nID, then the file's path and the reason, with the stop icon.
+    // The message nID, then the file's path (readably) and the reason, with the stop icon.
     void ShowFileFailure(uint32_t nID, const QString& strPath, const QString& strReason);
 
     fw::CWinApp& m_App;

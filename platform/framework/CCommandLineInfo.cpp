@@ -1,7 +1,9 @@
 #include "platform/framework/CCommandLineInfo.h"
 
+#include "platform/os/FileAccess.h"
+#include "platform/os/FileNames.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace fw {
 
@@ -21,8 +23,18 @@ void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info)
             continue;
         }
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
-        info.m_strFileName = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
+        // Made absolute by text alone: the current folder's name may not be UTF-8 either.
+        const QString strFolder = argument.startsWith(QLatin1Char('/')) ? QString() : CurrentFolder();
+        info.m_strFileName = QDir::cleanPath(strFolder.isEmpty() ? argument : strFolder + QLatin1Char('/') + argument);
     }
+}
+
+QStringList ArgumentsOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << DecodeFileName(QByteArray(argv[i]));
+    return arguments;
 }
 
 } // namespace fw

@@ -19,5 +19,8 @@ public:
 // ignored, and "--" ends them. The first other argument names the file, made absolute against the
 // current folder; further arguments are ignored. Empty arguments are passed over.
 void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info);
+// The arguments after the program name (argv[0]), each read as a file name, so that one that is not
+// UTF-8 keeps its bytes (platform/os/FileNames.h).
+QStringList ArgumentsOf(int argc, const char* const* argv);
 
 } // namespace fw

@@ -5,6 +5,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/FileAccess.h"
 #include "platform/resources/ResourceSource.h"
 
 #include <QFile>
@@ -83,17 +84,16 @@ bool CDocument::OnNewDocument()
 bool CDocument::OnOpenDocument(const QString& strPathName)
 {
     // A pipe or a device would block the reading or never end.
-    const QFileInfo info(strPathName);
-    if (info.exists() && !info.isFile()) {
-        const QString strReason =
-            info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("not a regular file");
+    if (FileExists(strPathName) && !IsRegularFile(strPathName)) {
+        const QString strReason = IsFolder(strPathName) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                                        : QStringLiteral("not a regular file");
         ReportSaveLoadException(strPathName, strReason, false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
     // Serialize reads what it needs from the open file; the rest of the file is never read.
-    QFile file(strPathName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        ReportSaveLoadException(strPathName, file.errorString(), false, IDS_FAILED_TO_OPEN_DOC);
+    QFile file;
+    if (QString strError; !OpenForReading(file, strPathName, &strError)) {
+        ReportSaveLoadException(strPathName, strError, false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }
     DeleteContents();

@@ -60,7 +60,8 @@ public:
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     virtual CDocument* OpenDocumentFile(const QString& strFileName);
-    // Reads the program's arguments (SetArguments' when given, else the process's).
+    // Reads the program's arguments (SetArguments' when given, else the process's as Qt reads them,
+    // which loses the bytes of a name that is not UTF-8: main() hands over its own, ArgumentsOf).
     void ParseCommandLine(CCommandLineInfo& info) const;
     void SetArguments(const QStringList& arguments) { m_Arguments = arguments; }
     // A new document, or the named file opened; false when that fails.

@@ -1,6 +1,6 @@
 #include "platform/os/AtomicFile.h"
 
-#include <QFile>
+#include "platform/os/FileNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,7 +68,7 @@ bool WriteAtomically(const QString& strPath, const ContentWriter& writeContent, 
 
     // A symbolic link keeps pointing at the file it names, which is the one written; one that names
     // nothing (or loops) is not replaced by a file.
-    std::string target = QFile::encodeName(strPath).toStdString();
+    std::string target = EncodeFileName(strPath).toStdString();
     if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(target.c_str(), nullptr), &std::free);
         if (!resolved && (errno == ENOENT || errno == ELOOP))

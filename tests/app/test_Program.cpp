@@ -1,7 +1,10 @@
 // The program as a process: it ends by its normal exit on SIGTERM, SIGINT and SIGHUP, writing its
 // settings; it starts with a FIFO where its settings file would be, and without the sound's
 // libraries; under a file-size limit it fails the settings write as on a full disk and lives on;
-// it exits non-zero when the file named on its command line cannot be opened.
+// it exits non-zero when the file named on its command line cannot be opened, and opens one whose
+// name is not UTF-8.
+#include "model/ImageGeometry.h"
+#include "model/cIRKetra.h"
 #include "tests/support/BuildFolder.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/StoredSettings.h"
@@ -13,11 +16,16 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 QString Program()
 {
@@ -38,7 +46,8 @@ bool Catches(qint64 pid, int nSignal)
 
 class ProgramFixture : public ::testing::Test {
 protected:
-    void Start(const QStringList& arguments)
+    // The program, or another that execs it (the pid stays the program's).
+    void Start(const QStringList& arguments, const QString& strProgram = Program())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QtPath(m_Config.Path()));
@@ -55,8 +64,8 @@ protected:
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             });
         }
-        m_Process.start(Program(), arguments);
-        ASSERT_TRUE(m_Process.waitForStarted(10000)) << Program().toStdString();
+        m_Process.start(strProgram, arguments);
+        ASSERT_TRUE(m_Process.waitForStarted(10000)) << strProgram.toStdString();
         for (const int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
             for (int i = 0; i < 600 && !Catches(m_Process.processId(), nSignal); ++i)
                 QThread::msleep(50);
@@ -76,7 +85,8 @@ protected:
         ::kill(pid, nSignal);
         EXPECT_TRUE(m_Process.waitForFinished(60000));
         EXPECT_EQ(m_Process.exitStatus(), QProcess::NormalExit);
-        m_strStandardError = QString::fromUtf8(m_Process.readAllStandardError());
+        m_StandardErrorBytes = m_Process.readAllStandardError();
+        m_strStandardError = QString::fromUtf8(m_StandardErrorBytes);
         return m_Process.exitCode();
     }
 
@@ -88,8 +98,24 @@ protected:
     TempDir m_Config;
     rlim_t m_nFileSizeLimit = 0; // bytes, for the program started next; 0 for none
     QProcess m_Process;
+    QByteArray m_StandardErrorBytes;
     QString m_strStandardError;
 };
+
+// The shell's printf text for bytes: each byte outside printable ASCII (and "\\", "%", "'", "-") as
+// an octal escape, so that bytes Qt would pass as UTF-8 reach the program as they are.
+QString PrintfText(const QByteArray& bytes)
+{
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '\\' || c == '%' || c == '\'' || c == '-')
+            text += QStringLiteral("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -197,4 +223,27 @@ TEST_F(ProgramFixture, AFileThatCannotBeOpenedMakesTheProgramExitNonZero)
     ASSERT_NO_FATAL_FAILURE(Start({QtPath(m_Config.File("missing.bmp"))}));
     // Start-up waits in the framework's message about the file; the signal ends that too.
     EXPECT_EQ(Terminate(), 1);
+}
+
+TEST_F(ProgramFixture, AnImageWhoseNameIsNotUtf8OpensFromTheCommandLine)
+{
+    // "café.bmp" as a Latin-1 terminal types it, and an option in the same bytes, which is named with
+    // them.
+    const fs::path folder = m_Config.File("d\xE9p\xF4t");
+    fs::create_directory(folder);
+    const fs::path image = folder / "caf\xE9.bmp";
+    {
+        cIRKetra model;
+        const std::vector<uint16_t> frame(kPixelCount, 3000);
+        ASSERT_EQ(model.SetFrame(frame.data()), 1);
+        const std::vector<uint8_t> record = model.BuildRecord();
+        std::ofstream(folder / "caf\xE9.ktf", std::ios::binary)
+            .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    }
+    const QString strScript = QStringLiteral("exec \"$0\" \"$(printf '%1')\" \"$(printf '%2')\"")
+                                  .arg(PrintfText("-x\xE9"), PrintfText(QByteArray::fromStdString(image.string())));
+    ASSERT_NO_FATAL_FAILURE(Start({QStringLiteral("-c"), strScript, Program()}, QStringLiteral("/bin/sh")));
+    EXPECT_EQ(Terminate(), 0) << "started with the image open, and ended by the signal";
+    EXPECT_TRUE(m_StandardErrorBytes.contains("argument \"-x\xE9\" ignored")) << m_StandardErrorBytes.toStdString();
+    EXPECT_FALSE(m_StandardErrorBytes.contains("caf")) << m_StandardErrorBytes.toStdString();
 }

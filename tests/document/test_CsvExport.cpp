@@ -4,6 +4,7 @@
 #include "document/TemperatureCsv.h"
 #include "platform/framework/FrameworkIds.h"
 #include "tests/document/DocumentSupport.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFileDialogSink.h"
 
@@ -24,12 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TestApp;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Repeat(const std::string& field, int n)
 {

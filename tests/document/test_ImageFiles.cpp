@@ -13,6 +13,7 @@
 #include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FailingDevice.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingFileDialogSink.h"
 #include "tools/imager_sim/Scene.h"
@@ -37,17 +38,6 @@ namespace fs = std::filesystem;
 using test::TestApp;
 
 const QString kCaption = QStringLiteral("Halvex Ketra Series Fever Screening");
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A record of a scene, made by the model's own writer; edit changes the model before it is written.
 std::string MakeRecord(const sim::SceneOptions& scene, const std::function<void(cIRKetra&)>& edit = {})

@@ -4,6 +4,7 @@
 #include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/AsOrdinaryUser.h"
 #include "tests/support/FailingDevice.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
@@ -23,25 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> FolderNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElseBehind)
 {
