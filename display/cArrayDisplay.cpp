@@ -106,6 +106,8 @@ bool cArrayDisplay::Draw(fw::CDC* pDC)
     const int h = m_rcBounds.Height();
     if (m_pImage == nullptr || !m_Picture.IsValid() || m_nWidth < 10 || m_nHeight < 10 || m_pDoc == nullptr) {
         pDC->FillSolidRect(0, 0, w, h, fw::GetSysColor(fw::COLOR_BTNFACE));
+        // No image shown, so no alarm: a sound still playing ends.
+        StopAlarmSound();
         return true;
     }
 

@@ -216,6 +216,31 @@ TEST(ArrayDisplay, TheSoundStopsOnceWhenTheAlarmEndsOrIsNoLongerAudible)
     }
 }
 
+TEST(ArrayDisplay, TheSoundStopsWhenThePaneCanNoLongerShowTheImage)
+{
+    struct Row {
+        const char* what;
+        std::function<void(ArrayPane&)> take;
+    } rows[] = {
+        {"the image is detached", [](ArrayPane& pane) { pane.Display().DetachImage(); }},
+        {"the pane is too small",
+         [](ArrayPane& pane) {
+             pane.Display().SetBounds({0, 0, 9, 9});
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ArrayPane pane;
+        pane.Doc().m_bAudibleAlarm = true;
+        pane.Show(FrameWithPatch(23, 23)); // 40 °C, above the 37.0 °C alarm
+        pane.Paint();
+        r.take(pane);
+        pane.Paint();
+        pane.Paint();
+        EXPECT_EQ(pane.Sound().m_Calls, (std::vector<std::string>{"nosound.wav", "stop"}));
+    }
+}
+
 TEST(ArrayDisplay, BannerIsRedAcrossTheTopOnlyWhileTheAlarmHolds)
 {
     for (const bool bAlarm : {true, false}) {
