@@ -139,7 +139,7 @@ void CKetrasPCView::InvalidatePanes(const PaneRepaints& repaints)
     for (int i = 0; i < display::kViewPaneCount; ++i) {
         const auto pane = static_cast<ViewPane>(i);
         if (repaints[pane] != Repaint::None)
-            GetPaneViewer(pane).update();
+            GetPaneViewer(pane).UpdateObjectArea();
     }
 }
 
@@ -151,7 +151,7 @@ void CKetrasPCView::InvalidatePanesNotPaintedSince(std::chrono::steady_clock::ti
         const auto pane = static_cast<ViewPane>(i);
         cObjectViewer& viewer = GetPaneViewer(pane);
         if (repaints[pane] != Repaint::None && viewer.GetLastPaintTime() <= tRaised)
-            viewer.update();
+            viewer.UpdateObjectArea();
     }
 }
 

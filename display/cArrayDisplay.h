@@ -108,4 +108,5 @@ private:
     std::vector<uint8_t> m_Rendered;
     std::vector<uint8_t> m_Scaled;
     fw::TextMask m_BannerMask; // the alarm banner's text at the pane's size
+    int m_nBannerWidth = 0;    // its width in that font
 };

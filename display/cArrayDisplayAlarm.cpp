@@ -40,13 +40,18 @@ void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
     const QString strBanner = LoadString(res::IDS_ALARM_BANNER);
     const fw::CFont* pOldFont = pDC->SelectObject(&font);
     pDC->SetBkMode(fw::TRANSPARENT);
-    fw::CRect rcText{0, 0, 0, 0};
-    pDC->DrawText(strBanner, &rcText, fw::DT_CALCRECT);
-    const int x = (m_nWidth - rcText.Width()) / 2;
+    // The text is measured and rasterised once per size and text, then blended as the painter
+    // would draw it.
+    const fw::LOGFONT* pFont = font.Description();
+    if (pFont == nullptr || !m_BannerMask.IsFor(*pFont, strBanner)) {
+        fw::CRect rcText{0, 0, 0, 0};
+        pDC->DrawText(strBanner, &rcText, fw::DT_CALCRECT);
+        m_nBannerWidth = rcText.Width();
+        if (pFont != nullptr)
+            m_BannerMask = fw::TextMask(*pFont, strBanner);
+    }
+    const int x = (m_nWidth - m_nBannerWidth) / 2;
     const display::BannerOffsets offsets = display::BannerOffsetsFor(nBannerHeight);
-    // The text is rasterised once per size and text, then blended as the painter would draw it.
-    if (const fw::LOGFONT* pFont = font.Description(); pFont != nullptr && !m_BannerMask.IsFor(*pFont, strBanner))
-        m_BannerMask = fw::TextMask(*pFont, strBanner);
     pDC->SetTextColor(fw::RGB(0, 0, 0));
     pDC->TextOut(x + offsets.nShadow, offsets.nShadow, m_BannerMask);
     pDC->SetTextColor(fw::RGB(255, 0, 0));

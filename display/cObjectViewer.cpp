@@ -141,7 +141,18 @@ void cObjectViewer::MoveWindow(const fw::CRect& rect, bool bRepaint)
 
 void cObjectViewer::Update()
 {
-    update();
+    UpdateObjectArea();
+}
+
+void cObjectViewer::UpdateObjectArea()
+{
+    // The frame and the background beside the object change only with the window's size or
+    // palette, on which Qt repaints the whole window itself.
+    const QRect area = ObjectArea();
+    if (area.isEmpty())
+        update();
+    else
+        update(area);
 }
 
 void cObjectViewer::SetPointerShape(fw::PointerShape shape)
@@ -167,12 +178,18 @@ void cObjectViewer::ForgetObject(const cVisibleObject* pObject)
     }
 }
 
-void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
+void cObjectViewer::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(this);
     fw::CDC dc(&painter, {width(), height()}, &m_WindowCopy);
-    m_tLastPaint = std::chrono::steady_clock::now();
-    FillUndrawn(painter);
+    const QRect area = ObjectArea();
+    const QRegion& region = pEvent->region();
+    // A paint of part of the object shows only that part of its state.
+    if (area.isEmpty() || (QRegion(area) - region).isEmpty())
+        m_tLastPaint = std::chrono::steady_clock::now();
+    const bool bBeyondObject = area.isEmpty() || !(region - area).isEmpty();
+    if (bBeyondObject)
+        FillUndrawn(painter, area);
     if (m_pObject != nullptr) {
         // Nothing may leave an event handler; a failed paint leaves the area as it was.
         try {
@@ -183,16 +200,19 @@ void cObjectViewer::paintEvent(QPaintEvent* /*pEvent*/)
             qWarning("A pane could not be drawn");
         }
     }
-    if (DrawsFrame())
+    if (bBeyondObject && DrawsFrame())
         DrawFrame(dc);
 }
 
-bool cObjectViewer::ObjectPaintsItsArea() const
+QRect cObjectViewer::ObjectArea() const
 {
     if (m_pObject == nullptr)
-        return false;
-    const fw::CRect rc = m_pObject->GetBounds();
-    return rc.Width() >= 1 && rc.Height() >= 1;
+        return {};
+    const fw::CRect rcBounds = m_pObject->GetBounds();
+    if (rcBounds.Width() < 1 || rcBounds.Height() < 1)
+        return {};
+    const fw::CPoint pt = MapFromParent(rcBounds.TopLeft());
+    return fw::ToQRect({pt.x, pt.y, pt.x + rcBounds.Width(), pt.y + rcBounds.Height()}).intersected(rect());
 }
 
 bool cObjectViewer::DrawsFrame() const
@@ -202,14 +222,10 @@ bool cObjectViewer::DrawsFrame() const
 
 // What neither the object nor the frame paints shows the background of the parent, as on a window
 // that does not paint beneath itself.
-void cObjectViewer::FillUndrawn(QPainter& painter) const
+void cObjectViewer::FillUndrawn(QPainter& painter, const QRect& objectArea) const
 {
     QRegion undrawn(rect());
-    if (ObjectPaintsItsArea()) {
-        const fw::CRect rcBounds = m_pObject->GetBounds();
-        const fw::CPoint pt = MapFromParent(rcBounds.TopLeft());
-        undrawn -= fw::ToQRect({pt.x, pt.y, pt.x + rcBounds.Width(), pt.y + rcBounds.Height()});
-    }
+    undrawn -= objectArea;
     if (DrawsFrame()) {
         const QRect outer = rect().adjusted(m_nBorder - 2, m_nBorder - 2, 2 - m_nBorder, 2 - m_nBorder);
         undrawn -= QRegion(outer).subtracted(outer.adjusted(2, 2, -2, -2));

@@ -37,8 +37,10 @@ public:
     cVisibleObject* GetObject() const { return m_pObject; }
     // True: the sunken frame in a 4-pixel border; false: no border (the flag stays as it was).
     void SetSunkenBorder(bool bSunken);
-    // When the window was last painted; the epoch before its first paint.
+    // When the object's whole area was last painted; the epoch before its first paint.
     std::chrono::steady_clock::time_point GetLastPaintTime() const { return m_tLastPaint; }
+    // Repaints the object's area (the whole window when the object paints none).
+    void UpdateObjectArea();
     // Moves the window, then fits the object again keeping its top-left corner.
     void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
     void MoveWindow(const fw::CRect& rect, bool bRepaint = true);
@@ -68,9 +70,9 @@ private:
     void RefitObject();
     void DrawFrame(fw::CDC& dc) const;
     bool DrawsFrame() const;
-    // Whether the object paints its area: one attached, with bounds of some size.
-    bool ObjectPaintsItsArea() const;
-    void FillUndrawn(QPainter& painter) const;
+    // The part of the window the object paints: empty without an object or bounds.
+    QRect ObjectArea() const;
+    void FillUndrawn(QPainter& painter, const QRect& objectArea) const;
     // Ends a leave that is due: once per stay of the pointer in the window.
     void DeliverLeave();
 

@@ -43,6 +43,10 @@ void LimitText(QLineEdit* pEdit, int nMax)
 
 void SetEditText(QLineEdit* pEdit, const QString& text)
 {
+    // The same text again changes nothing to see in a field the user is not in: it is not laid out
+    // again. Where the user is, the write puts the caret at the end as ever.
+    if (!pEdit->hasFocus() && pEdit->text() == text)
+        return;
     auto* pLimit = dynamic_cast<TextLimitValidator*>(const_cast<QValidator*>(pEdit->validator()));
     if (pLimit != nullptr)
         pLimit->m_bProgramWrite = true;

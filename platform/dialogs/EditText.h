@@ -13,6 +13,7 @@ namespace fw {
 void LimitText(QLineEdit* pEdit, int nMax);
 
 // Writes the text as the program does: whole, whatever the limit, and without a change notification.
+// A field without the focus that already holds the text is left as it is.
 void SetEditText(QLineEdit* pEdit, const QString& text);
 
 } // namespace fw

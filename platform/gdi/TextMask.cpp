@@ -75,14 +75,27 @@ TextMask::TextMask(const LOGFONT& lf, const QString& text) : m_lf(lf), m_strText
     m_nLeft = nLeft;
     m_nTop = metrics.ascent() + nTop;
     m_Coverage.resize(static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight));
-    for (int y = 0; y < m_nHeight; ++y)
-        std::copy_n(coverage.constScanLine(y), m_nWidth, m_Coverage.begin() + static_cast<ptrdiff_t>(y) * m_nWidth);
+    for (int y = 0; y < m_nHeight; ++y) {
+        const uint8_t* pRow = coverage.constScanLine(y);
+        std::copy_n(pRow, m_nWidth, m_Coverage.begin() + static_cast<ptrdiff_t>(y) * m_nWidth);
+        for (int x = 0; x < m_nWidth;) {
+            if (pRow[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int nBegin = x;
+            while (x < m_nWidth && pRow[x] != 0)
+                ++x;
+            m_Runs.push_back({y, nBegin, x});
+        }
+    }
 
     // The painter's own drawing on a background of every grey, against each way of mixing: the one
     // that gives every pixel is the painter's; with none, no mask.
     QImage painted(m_nWidth, m_nHeight, QImage::Format_BGR888);
     if (painted.isNull()) {
         m_Coverage.clear();
+        m_Runs.clear();
         return;
     }
     for (int y = 0; y < m_nHeight; ++y)
@@ -104,6 +117,7 @@ TextMask::TextMask(const LOGFONT& lf, const QString& text) : m_lf(lf), m_strText
         }
     }
     m_Coverage.clear();
+    m_Runs.clear();
 }
 
 bool TextMask::IsFor(const LOGFONT& lf, const QString& text) const
@@ -129,13 +143,18 @@ void TextMask::DrawWith(Mixing mixing, const PixelSurface& dest, int x, int y, C
     if (c0 >= c1 || r0 >= r1)
         return; // wholly outside
     const uint8_t colour[3] = {GetBValue(cr), GetGValue(cr), GetRValue(cr)};
-    for (int64_t r = r0; r < r1; ++r) {
-        const uint8_t* pCoverage = m_Coverage.data() + r * m_nWidth;
-        uint8_t* pRow = dest.At(static_cast<int32_t>(x0 + c0), static_cast<int32_t>(y0 + r));
-        for (int64_t c = c0; c < c1; ++c, pRow += 3) {
+    // Only the runs the glyphs cover; most of the mask is empty.
+    for (const Run& run : m_Runs) {
+        if (run.nRow < r0 || run.nRow >= r1)
+            continue;
+        const int64_t nBegin = std::max<int64_t>(run.nBegin, c0);
+        const int64_t nEnd = std::min<int64_t>(run.nEnd, c1);
+        if (nBegin >= nEnd)
+            continue;
+        const uint8_t* pCoverage = m_Coverage.data() + static_cast<int64_t>(run.nRow) * m_nWidth;
+        uint8_t* pRow = dest.At(static_cast<int32_t>(x0 + nBegin), static_cast<int32_t>(y0 + run.nRow));
+        for (int64_t c = nBegin; c < nEnd; ++c, pRow += 3) {
             const uint8_t a = pCoverage[c];
-            if (a == 0)
-                continue;
             for (int i = 0; i < 3; ++i)
                 pRow[i] = a == 255 ? colour[i] : Mix(mixing, colour[i], a, pRow[i]);
         }

@@ -36,9 +36,17 @@ private:
     static uint8_t Mix(Mixing mixing, uint8_t nColour, uint8_t nCoverage, uint8_t nPixel);
     void DrawWith(Mixing mixing, const PixelSurface& dest, int x, int y, COLORREF cr) const;
 
+    // A run of pixels of one row that the glyphs cover at all: columns [nBegin, nEnd).
+    struct Run {
+        int nRow;
+        int nBegin;
+        int nEnd;
+    };
+
     LOGFONT m_lf;
     QString m_strText;
     std::vector<uint8_t> m_Coverage; // m_nWidth x m_nHeight, rows top-down
+    std::vector<Run> m_Runs;         // row by row, left to right
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nLeft = 0; // the mask's top-left corner from the cell's top-left corner

@@ -1,7 +1,10 @@
 #include "platform/gdi/WindowCopy.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -39,6 +42,66 @@ void CopyRowScalar(const uint8_t* pIn, uint32_t* pOut, int n)
 }
 #endif
 
+// The painter's own picture when it paints straight onto one in a 32-bit opaque-compatible format
+// (a window's back store, a picture) with nothing but a whole-pixel shift between the painter's
+// coordinates and the picture's; null otherwise. The shift goes to *pdx, *pdy.
+QImage* PaintedPicture(QPainter& painter, int* pdx, int* pdy)
+{
+    QPaintEngine* pEngine = painter.paintEngine();
+    if (pEngine == nullptr || pEngine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice* pDevice = pEngine->paintDevice();
+    if (pDevice == nullptr || pDevice->devType() != QInternal::Image)
+        return nullptr;
+    auto* pImage = static_cast<QImage*>(pDevice);
+    const QImage::Format format = pImage->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    // A picture being painted on is never shared (a copy of it is a deep copy): bits() is the
+    // memory the painter writes to.
+    if (pImage->devicePixelRatio() != 1.0)
+        return nullptr;
+    if (painter.opacity() != 1.0)
+        return nullptr;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return nullptr; // opaque pixels: both replace the destination
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx()) ||
+        transform.dy() != std::round(transform.dy()))
+        return nullptr;
+    *pdx = static_cast<int>(transform.dx());
+    *pdy = static_cast<int>(transform.dy());
+    return pImage;
+}
+
+// Copies the block into the painter's picture inside every clip the painter has (the system clip of
+// a widget's paint, the painter's own); false when the painter does not paint on such a picture.
+bool CopyIntoPaintedPicture(QPainter& painter, int xDest, int yDest, const PixelSurface& source, int x, int y, int w,
+                            int h)
+{
+    int dx = 0;
+    int dy = 0;
+    QImage* pImage = PaintedPicture(painter, &dx, &dy);
+    if (pImage == nullptr)
+        return false;
+    const QRect block(xDest + dx, yDest + dy, w, h);
+    QRegion region = QRegion(block).intersected(pImage->rect());
+    const QRegion systemClip = painter.paintEngine()->systemClip();
+    if (!systemClip.isEmpty())
+        region &= systemClip;
+    if (painter.hasClipping())
+        region &= painter.clipRegion().translated(dx, dy);
+    uint8_t* pBits = pImage->bits();
+    const auto nStride = static_cast<size_t>(pImage->bytesPerLine());
+    for (const QRect& r : region) {
+        auto* pOut = reinterpret_cast<uint32_t*>(pBits + static_cast<size_t>(r.y()) * nStride) + r.x();
+        CopyToRgb32(source, x + r.x() - block.x(), y + r.y() - block.y(), r.width(), r.height(), pOut, nStride);
+    }
+    return true;
+}
+
 } // namespace
 
 void CopyToRgb32(const PixelSurface& source, int x, int y, int w, int h, uint32_t* pDest, size_t nDestStride)
@@ -69,6 +132,8 @@ void DrawBlockRgb32(QPainter& painter, int xDest, int yDest, const PixelSurface&
                     QImage& rgb32)
 {
     if (w <= 0 || h <= 0)
+        return;
+    if (CopyIntoPaintedPicture(painter, xDest, yDest, source, x, y, w, h))
         return;
     if (rgb32.width() != w || rgb32.height() != h || rgb32.format() != QImage::Format_RGB32)
         rgb32 = QImage(w, h, QImage::Format_RGB32);

@@ -10,10 +10,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using fw::COLORREF;
 using fw::CRect;
@@ -335,6 +339,85 @@ TEST(ObjectViewer, EveryPixelOfTheViewerIsPaintedByItself)
         if (row.bObject) {
             EXPECT_EQ(PixelOf(image, 50, 50), RGB(0x11, 0x22, 0x33));
         }
+    }
+}
+
+namespace {
+
+// The regions of the paints a widget gets.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> Take()
+    {
+        QApplication::processEvents();
+        return std::exchange(m_Regions, {});
+    }
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            m_Regions.push_back(static_cast<QPaintEvent*>(pEvent)->region());
+        return false;
+    }
+
+private:
+    std::vector<QRegion> m_Regions;
+};
+
+} // namespace
+
+// What an object's update changes is its own area: the frame and the background beside it stay as
+// painted; without an area of the object, the whole window is painted again.
+TEST(ObjectViewer, AnUpdateOfTheObjectRepaintsItsAreaOnly)
+{
+    const struct Row {
+        const char* pszCase;
+        bool bSunken;
+        bool bObject;
+        QRegion expected;
+    } rows[] = {
+        {"sunken", true, true, QRegion(4, 4, 92, 92)},
+        {"no border", false, true, QRegion(0, 0, 100, 100)},
+        {"no object", true, false, QRegion(0, 0, 100, 100)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        Pane pane(row.bSunken);
+        if (!row.bObject)
+            pane.viewer.SetObject(nullptr);
+        PaintRegions paints(pane.viewer);
+        paints.Take();
+        pane.viewer.UpdateObjectArea();
+        EXPECT_EQ(paints.Take(), std::vector<QRegion>{row.expected});
+        if (row.bObject) {
+            static_cast<display::ObjectOwner&>(pane.viewer).Update();
+            EXPECT_EQ(paints.Take(), std::vector<QRegion>{row.expected}) << "asked by the object";
+        }
+    }
+}
+
+// The time of the last paint is that of the object's whole area: a paint of a part of it (an
+// exposure) still leaves the rest showing the state before.
+TEST(ObjectViewer, OnlyAPaintOfTheWholeObjectCountsAsItsLastPaint)
+{
+    const struct Row {
+        const char* pszCase;
+        QRect painted;
+        bool bCounts;
+    } rows[] = {
+        {"the window", {0, 0, 100, 100}, true},
+        {"the object's area", {4, 4, 92, 92}, true},
+        {"a corner of the object", {0, 0, 20, 20}, false},
+        {"the border only", {0, 0, 100, 3}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        Pane pane;
+        const auto tBefore = pane.viewer.GetLastPaintTime();
+        pane.viewer.repaint(row.painted);
+        EXPECT_EQ(pane.viewer.GetLastPaintTime() > tBefore, row.bCounts);
     }
 }
 

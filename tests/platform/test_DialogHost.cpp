@@ -197,6 +197,42 @@ TEST(DialogText, GroupBoxesComboBoxesAndEditsTakeTheirTextNotATitle)
     EXPECT_EQ(page.GetDlgItem<QComboBox>(IDC_EDIT_A), nullptr) << "typed: not a combo box";
 }
 
+// Writing the text a field already holds leaves a field the user is not in untouched (its caret
+// where it was); in the field the user is in, the write puts the caret at the end.
+TEST(DialogText, TheSameTextAgainTouchesOnlyTheFieldTheUserIsIn)
+{
+    const struct Row {
+        const char* pszCase;
+        bool bFocus;
+        const char* pszWritten;
+        int nCaret;
+        int nChanges; // textChanged signals
+    } rows[] = {
+        {"the same text, elsewhere", false, "22.0", 2, 0},
+        {"another text, elsewhere", false, "23.5", 4, 1},
+        {"the same text, in the field", true, "22.0", 4, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        ShownPage shown;
+        LoggingPage& page = *shown.page;
+        QLineEdit* pEdit = Edit(page, IDC_EDIT_A);
+        page.SetDlgItemText(IDC_EDIT_A, QStringLiteral("22.0"));
+        (row.bFocus ? pEdit : Edit(page, IDC_EDIT_B))->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(pEdit->hasFocus(), row.bFocus);
+        pEdit->setCursorPosition(2);
+        int nChanges = 0;
+        QObject::connect(pEdit, &QLineEdit::textChanged, [&nChanges] { ++nChanges; });
+        page.m_Log.clear();
+        page.SetDlgItemText(IDC_EDIT_A, QString::fromUtf8(row.pszWritten));
+        EXPECT_EQ(pEdit->text(), row.pszWritten);
+        EXPECT_EQ(pEdit->cursorPosition(), row.nCaret);
+        EXPECT_EQ(nChanges, row.nChanges);
+        EXPECT_TRUE(page.m_Log.empty()) << "the program's write is no user edit";
+    }
+}
+
 TEST(DialogText, TheUsersLimitDoesNotCutWhatTheProgramWrites)
 {
     ShownPage shown;
