@@ -102,7 +102,9 @@ private:
             strServer.toStdString(),
             "-n", // no configuration of the machine's: only the modules below
             "--daemonize=no",
-            "--exit-idle-time=-1",
+            // A test always has a client (the recorder, the player); the server ends 10 s after the
+            // last one, also when the test was killed and could not stop it.
+            "--exit-idle-time=10",
             "--use-pid-file=no",
             "--realtime=no",
             "--high-priority=no",
