@@ -56,14 +56,16 @@ private:
     bool m_bEntered;
 };
 
-// A typed text as a number: a number, then nothing but blanks and the unit text the program writes
-// after it ("37.5 °C"). Anything else is NaN, which every field refuses as out of range. Values
-// beyond the float range become infinite rather than undefined.
+// A typed text as a number: a decimal number, then nothing but blanks and the unit text the program
+// writes after it ("37.5 °C"). Anything else ("", "38,9", "0x25", "inf") is NaN, which every field
+// refuses as out of range. Values beyond the float range become infinite rather than undefined.
 float TypedValue(const QString& text, std::string_view strUnit)
 {
     const std::string typed = text.toStdString();
     size_t nUsed = 0;
     const double d = ParseDouble(typed, nUsed);
+    if (std::string_view(typed).substr(0, nUsed).find_first_not_of(" \t+-.0123456789eE") != std::string_view::npos)
+        return std::numeric_limits<float>::quiet_NaN();
     std::string_view rest = std::string_view(typed).substr(nUsed);
     auto isBlank = [](char ch) { return ch == ' ' || ch == '\t'; };
     while (!rest.empty() && isBlank(rest.front()))

@@ -196,7 +196,8 @@ TEST(SettingsValidation, NumbersThatAreNoTemperatureAreRefusedInEveryField)
 {
     std::vector<Row> rows;
     // All within the nine characters a field takes.
-    for (const char* typed : {"nan", "inf", "-inf", "1e99", "999999999", "-99999999", "-1e99"}) {
+    // Hexadecimal is no number a person types here: "0x25" would be 37.
+    for (const char* typed : {"nan", "inf", "-inf", "1e99", "999999999", "-99999999", "-1e99", "0x25", "0X1P5"}) {
         rows.push_back({0, IDC_AMBIENT, typed, kReflectedC, Focus::Field, 0});
         rows.push_back({0, IDC_TEMP_CORRECTION, typed, kCorrectionC, Focus::Field, 0});
         rows.push_back({0, IDC_MAX_ALARM, typed, kAlarmC, Focus::Moved, 0});
