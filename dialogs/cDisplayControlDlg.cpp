@@ -281,22 +281,22 @@ void cDisplayControlDlg::OnAudibleAlarm()
 
 void cDisplayControlDlg::OnBrowseWav()
 {
-    CWinApp* pApp = AfxGetApp();
-    if (m_pDoc == nullptr || pApp == nullptr)
+    if (m_pDoc == nullptr)
         return;
+    AppServices* pApp = GetAppServices();
     FileDialogRequest request;
     request.bOpen = true;
     request.nViewCommand = VIEW_DETAILS;
     request.nFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-    request.title = GetAppServices()->LoadResString(IDS_OPEN_TITLE);
+    request.title = pApp->LoadResString(IDS_OPEN_TITLE);
     request.defaultExtension = QStringLiteral("wav");
     request.filters = {{QStringLiteral("Wave file (*.wav)"), QStringLiteral("*.wav")}};
-    const std::optional<QString> path = pApp->GetFileDialogSink().RunFileDialog(request);
+    const std::optional<QString> path = AfxGetApp()->GetFileDialogSink().RunFileDialog(request);
     if (!path)
         return;
     SetDlgItemText(IDC_WAV_PATH, *path);
     m_pDoc->m_strWavPath = *path;
-    GetAppServices()->SetWavPath(*path);
+    pApp->SetWavPath(*path);
 }
 
 void cDisplayControlDlg::OnChangeWavPath()
