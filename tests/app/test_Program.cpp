@@ -209,9 +209,25 @@ TEST_F(ProgramFixture, AnArgumentTheProgramDoesNotTakeIsNamedAndTheProgramStarts
 TEST_F(ProgramFixture, TheProgramStartsWithoutTheSoundsLibraries)
 {
     ASSERT_NO_FATAL_FAILURE(Start({}));
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_Process.processId()));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QString strMaps = QString::fromUtf8(maps.readAll());
+    const qint64 pid = m_Process.processId();
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    // Start-up has ended when the main thread waits in its event loop and has mapped nothing new since
+    // the last look.
+    QString strMaps;
+    bool bSettled = false;
+    for (int i = 0; i < 200 && !bSettled; ++i) {
+        QThread::msleep(50);
+        const QString strNow = read(QStringLiteral("/proc/%1/maps").arg(pid));
+        // Where the kernel does not say where a thread waits, wchan reads "0".
+        const QString strWait = read(QStringLiteral("/proc/%1/wchan").arg(pid));
+        const bool bWaiting = strWait.contains(QStringLiteral("poll")) || strWait.isEmpty() || strWait == "0";
+        bSettled = bWaiting && strNow == strMaps;
+        strMaps = strNow;
+    }
+    ASSERT_TRUE(bSettled) << "start-up did not come to rest in its event loop";
     ASSERT_TRUE(strMaps.contains(QStringLiteral("libQt6Widgets"))) << "the program's own libraries are seen";
     for (const char* pszLibrary : {"ketra-sound.so", "libQt6Multimedia", "libpulse"})
         EXPECT_FALSE(strMaps.contains(QString::fromUtf8(pszLibrary))) << pszLibrary;
