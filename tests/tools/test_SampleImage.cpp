@@ -90,8 +90,12 @@ TEST(SampleImage, TheMakerWritesOnlyIntoTheFolderItIsGivenAndSaysHowItIsUsed)
         EXPECT_EQ(maker.exitCode(), row.nExitCode);
         const QString output = QString::fromUtf8(maker.readAllStandardOutput());
         const QString error = QString::fromUtf8(maker.readAllStandardError());
-        EXPECT_TRUE(output.contains(QLatin1String(row.output))) << output.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String(row.error))) << error.toStdString();
+        // An empty expectation: nothing at all on that stream.
+        auto holds = [](const QString& stream, const char* expected) {
+            return *expected == '\0' ? stream.isEmpty() : stream.contains(QLatin1String(expected));
+        };
+        EXPECT_TRUE(holds(output, row.output)) << output.toStdString();
+        EXPECT_TRUE(holds(error, row.error)) << error.toStdString();
         EXPECT_EQ(QDir(QtPath(dir.Path()))
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                       .join(QLatin1Char('|'))
