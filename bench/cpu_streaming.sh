@@ -23,7 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An Xvfb of 1920 x 1080 on the first free display from :90 on; prints the display.
+# An Xvfb of 1920 x 1080 on the first free display from :90 on; sets x_display to it. Called
+# directly, not in $(...), so that its pid reaches pids and the cleanup stops the server.
 start_x() {
   local n
   for n in $(seq 90 139); do
@@ -31,13 +32,15 @@ start_x() {
     Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb$n.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    if [ -e "/tmp/.X11-unix/X$n" ]; then echo ":$n"; return; fi
+    if [ -e "/tmp/.X11-unix/X$n" ]; then x_display=":$n"; return; fi
   done
   echo "cpu_streaming: no X server could be started" >&2
   exit 1
 }
-program_display=$(start_x)
-viewer_display=$(start_x)
+start_x
+program_display=$x_display
+start_x
+viewer_display=$x_display
 
 "$build/bin/ketra-imager-sim" --fixture "$work/imager" </dev/null >"$work/sim.log" 2>&1 &
 sim=$!

@@ -18,6 +18,7 @@ for i in $(seq "$starts"); do
   program=$!
   until xdotool search --onlyvisible --name '^Halvex Ketra Series Fever Screening$' >/dev/null 2>&1; do
     kill -0 "$program" 2>/dev/null || { echo "startup: the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
+    sleep 0.02
   done
   shown=$(date +%s%N)
   sleep 0.3

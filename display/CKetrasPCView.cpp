@@ -133,24 +133,13 @@ void CKetrasPCView::OnUpdate(fw::CView* /*pSender*/, int nHint)
     InvalidatePanes(repaints);
 }
 
-void CKetrasPCView::InvalidatePanes(const PaneRepaints& repaints)
+void CKetrasPCView::InvalidatePanes(const PaneRepaints& repaints, Clock::time_point tPaintedBy)
 {
     // A viewer paints its object over its whole area: erasing first would change nothing.
     for (int i = 0; i < display::kViewPaneCount; ++i) {
         const auto pane = static_cast<ViewPane>(i);
-        if (repaints[pane] != Repaint::None)
-            GetPaneViewer(pane).UpdateObjectArea();
-    }
-}
-
-void CKetrasPCView::InvalidatePanesNotPaintedSince(std::chrono::steady_clock::time_point tRaised)
-{
-    // A pane painted after the change already shows it (the frame's refresh, or an exposure).
-    const PaneRepaints repaints = display::RepaintsForRedraw();
-    for (int i = 0; i < display::kViewPaneCount; ++i) {
-        const auto pane = static_cast<ViewPane>(i);
         cObjectViewer& viewer = GetPaneViewer(pane);
-        if (repaints[pane] != Repaint::None && viewer.GetLastPaintTime() <= tRaised)
+        if (repaints[pane] != Repaint::None && viewer.GetLastPaintTime() <= tPaintedBy)
             viewer.UpdateObjectArea();
     }
 }
@@ -162,7 +151,8 @@ void CKetrasPCView::OnTimer(uint32_t nID)
         switch (nID) {
         case TIMER_REDRAW:
             if (pDoc->TestAndClearRedraw()) {
-                InvalidatePanesNotPaintedSince(pDoc->GetRedrawRaisedAt());
+                // A pane painted after the change already shows it (the frame's refresh, or an exposure).
+                InvalidatePanes(display::RepaintsForRedraw(), pDoc->GetRedrawRaisedAt());
                 if (SheetWidget() != nullptr)
                     m_pSheet->RefreshSpanFields();
             }

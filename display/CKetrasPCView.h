@@ -68,9 +68,10 @@ protected:
 private:
     // The display object the document has for the pane; null while it has none.
     cVisibleObject* PaneObject(display::ViewPane pane) const;
-    void InvalidatePanes(const display::PaneRepaints& repaints);
-    // The panes of the redraw timer that have not been painted since the redraw flag was raised.
-    void InvalidatePanesNotPaintedSince(std::chrono::steady_clock::time_point tRaised);
+    using Clock = std::chrono::steady_clock;
+    // The panes repaints names, leaving out those painted after tPaintedBy (by default none is).
+    void InvalidatePanes(const display::PaneRepaints& repaints,
+                         Clock::time_point tPaintedBy = Clock::time_point::max());
     // The sheet's window, when the sheet and its window exist.
     QWidget* SheetWidget() const;
 

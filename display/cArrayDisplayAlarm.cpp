@@ -42,13 +42,12 @@ void cArrayDisplay::DrawAlarm(fw::CDC* pDC)
     pDC->SetBkMode(fw::TRANSPARENT);
     // The text is measured and rasterised once per size and text, then blended as the painter
     // would draw it.
-    const fw::LOGFONT* pFont = font.Description();
-    if (pFont == nullptr || !m_BannerMask.IsFor(*pFont, strBanner)) {
+    const fw::LOGFONT& lf = *font.Description(); // a cAutoFont always holds one
+    if (!m_BannerMask.IsFor(lf, strBanner)) {
         fw::CRect rcText{0, 0, 0, 0};
         pDC->DrawText(strBanner, &rcText, fw::DT_CALCRECT);
         m_nBannerWidth = rcText.Width();
-        if (pFont != nullptr)
-            m_BannerMask = fw::TextMask(*pFont, strBanner);
+        m_BannerMask = fw::TextMask(lf, strBanner);
     }
     const int x = (m_nWidth - m_nBannerWidth) / 2;
     const display::BannerOffsets offsets = display::BannerOffsetsFor(nBannerHeight);

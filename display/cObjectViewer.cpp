@@ -184,22 +184,27 @@ void cObjectViewer::paintEvent(QPaintEvent* pEvent)
     fw::CDC dc(&painter, {width(), height()}, &m_WindowCopy);
     const QRect area = ObjectArea();
     const QRegion& region = pEvent->region();
-    // A paint of part of the object shows only that part of its state.
-    if (area.isEmpty() || (QRegion(area) - region).isEmpty())
-        m_tLastPaint = std::chrono::steady_clock::now();
+    // A paint of part of the object shows only that part of its state; a failed one shows none.
+    const bool bWholeObject = area.isEmpty() || (QRegion(area) - region).isEmpty();
+    const auto tPaint = std::chrono::steady_clock::now();
     const bool bBeyondObject = area.isEmpty() || !(region - area).isEmpty();
     if (bBeyondObject)
         FillUndrawn(painter, area);
+    bool bPainted = true;
     if (m_pObject != nullptr) {
         // Nothing may leave an event handler; a failed paint leaves the area as it was.
         try {
             m_pObject->Paint(&dc);
         } catch (const std::exception& e) {
+            bPainted = false;
             qWarning("A pane could not be drawn: %s", e.what());
         } catch (...) {
+            bPainted = false;
             qWarning("A pane could not be drawn");
         }
     }
+    if (bWholeObject && bPainted)
+        m_tLastPaint = tPaint;
     if (bBeyondObject && DrawsFrame())
         DrawFrame(dc);
 }

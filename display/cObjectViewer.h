@@ -37,7 +37,8 @@ public:
     cVisibleObject* GetObject() const { return m_pObject; }
     // True: the sunken frame in a 4-pixel border; false: no border (the flag stays as it was).
     void SetSunkenBorder(bool bSunken);
-    // When the object's whole area was last painted; the epoch before its first paint.
+    // When the last paint of the object's whole area that did not fail began; the epoch before the
+    // first.
     std::chrono::steady_clock::time_point GetLastPaintTime() const { return m_tLastPaint; }
     // Repaints the object's area (the whole window when the object paints none).
     void UpdateObjectArea();

@@ -79,3 +79,34 @@ TEST(DibImage, CreateReplacesTheImageAndFreeEmptiesIt)
     image.Free();
     EXPECT_FALSE(image.IsValid());
 }
+
+// The pixel block is taken again for a picture of the same size, so each Create must still clear
+// what the one before left: the pixels of a refused source, and the fill bytes at the rows' ends.
+TEST(DibImage, AReusedBlockKeepsNothingOfThePictureBefore)
+{
+    struct Row {
+        const char* pszCase;
+        int nFirstWidth, nFirstHeight; // filled with white
+        int nWidth, nHeight;
+        bool bSource; // false: no source, all black
+        std::vector<uint8_t> expected;
+    } rows[] = {
+        {"no source after a white picture", 3, 3, 3, 3, false, std::vector<uint8_t>(36, 0)},
+        {"a source after a white picture", 2, 2, 2, 2, true, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0}},
+        // 4 x 1 has no fill bytes, 1 x 3 the same size with one at the end of each row.
+        {"a source after a white picture of another shape", 4, 1, 1, 3, true, {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        cDibImage image;
+        const std::vector<uint8_t> white(3 * row.nFirstWidth * row.nFirstHeight, 0xFF);
+        image.Create(row.nFirstWidth, row.nFirstHeight, white);
+        const uint8_t* pBlock = image.GetBits();
+        std::vector<uint8_t> rgb(row.bSource ? 3 * row.nWidth * row.nHeight : 0);
+        std::iota(rgb.begin(), rgb.end(), 1);
+        image.Create(row.nWidth, row.nHeight, rgb);
+        ASSERT_EQ(image.GetHeader()->biSizeImage, row.expected.size());
+        EXPECT_EQ(image.GetBits(), pBlock) << "the same block";
+        EXPECT_EQ(std::vector<uint8_t>(image.GetBits(), image.GetBits() + row.expected.size()), row.expected);
+    }
+}

@@ -430,6 +430,21 @@ TEST(ObjectViewer, AFailingPaintLeavesTheFrameStanding)
     EXPECT_EQ(pane.object.PaintBitmap(), nullptr);
 }
 
+// A pane whose paint failed still shows the state before, so it is not counted as painted.
+TEST(ObjectViewer, AFailingPaintIsNotTheLastPaint)
+{
+    Pane pane;
+    const auto tBefore = pane.viewer.GetLastPaintTime();
+    pane.object.m_OnDraw = [](fw::CDC&) { throw std::runtime_error("draw failed"); };
+    pane.viewer.repaint();
+    ASSERT_EQ(pane.object.Calls("Draw").size(), 1u);
+    EXPECT_EQ(pane.viewer.GetLastPaintTime(), tBefore);
+
+    pane.object.m_OnDraw = nullptr;
+    pane.viewer.repaint();
+    EXPECT_GT(pane.viewer.GetLastPaintTime(), tBefore) << "the next paint that succeeds counts";
+}
+
 TEST(ObjectViewer, PointerShapesAreTheWindowsCursor)
 {
     Pane pane;

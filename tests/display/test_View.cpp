@@ -1,6 +1,7 @@
 // The view as a widget: its panes after the first update, the timers' work, which panes a hint
 // repaints, and the view commands that show and hide panes.
 #include "display/CKetrasPCView.h"
+#include "display/DisplaySet.h"
 #include "document/CKetrasPCDoc.h"
 #include "document/ViewIds.h"
 #include "platform/framework/CCmdUI.h"
@@ -127,6 +128,11 @@ private:
 
 class SheetViewTest : public ::testing::Test {
 protected:
+    // bDisplays: the document has the display objects, and the panes show them.
+    explicit SheetViewTest(bool bDisplays = false)
+        : m_pDoc(bDisplays ? std::make_unique<CKetrasPCDoc>(std::make_unique<DisplaySet>(), document::LinkPaths{})
+                           : std::make_unique<CKetrasPCDoc>())
+    {}
     void SetUp() override
     {
         m_App.app.m_bSettings = true;
@@ -142,7 +148,7 @@ protected:
     QRect Geometry(ViewPane pane) { return m_View.GetPaneViewer(pane).geometry(); }
 
     test::TestApp m_App;
-    std::unique_ptr<CKetrasPCDoc> m_pDoc = std::make_unique<CKetrasPCDoc>();
+    std::unique_ptr<CKetrasPCDoc> m_pDoc;
     int m_nSheetsMade = 0;
     int m_nRefreshes = 0;
     QString m_strTitle;
@@ -152,6 +158,11 @@ protected:
         EXPECT_EQ(pDoc, m_pDoc.get());
         return std::make_unique<FakeSheet>(pParent, m_nRefreshes);
     }};
+};
+
+class DisplaySheetViewTest : public SheetViewTest {
+protected:
+    DisplaySheetViewTest() : SheetViewTest(true) {}
 };
 
 } // namespace
@@ -372,6 +383,27 @@ TEST_F(SheetViewTest, TheRedrawTickRefreshesTheSpanFieldsOnlyAfterTheFlagWasSet)
     QApplication::processEvents();
     m_View.OnTimer(TIMER_REDRAW);
     EXPECT_EQ(m_nRefreshes, 2);
+}
+
+// A frame under continuous automatic span sets the span and refreshes every pane at once, so the
+// redraw tick that follows has no pane left to paint, only the sheet's fields.
+TEST_F(DisplaySheetViewTest, TheRedrawTickAfterAFrameOnAutomaticSpanPaintsNoPaneAgain)
+{
+    PaintCounter paints(m_View);
+    paints.Take();
+    m_pDoc->m_bContAutoSpan = true;
+    m_pDoc->m_Image.m_nEmissivity = 100;
+    const sim::FrameBytes frame = sim::EncodeFrame(sim::MakeScene({38.0, 30, 12}));
+    m_pDoc->AppendReceivedData(frame.data(), static_cast<int>(frame.size()));
+    m_pDoc->ProcessReceivedData();
+    ASSERT_EQ(m_pDoc->m_bNewFrame.load(), 1);
+
+    m_View.OnTimer(TIMER_FRAME_READY);
+    ASSERT_EQ(m_pDoc->m_lRedraw.load(), 1) << "the automatic span raised the flag";
+    QApplication::processEvents();
+    m_View.OnTimer(TIMER_REDRAW);
+    EXPECT_EQ(paints.Take(), Painted({ViewPane::Image, ViewPane::ColourBar, ViewPane::Span, ViewPane::CursorList}));
+    EXPECT_EQ(m_nRefreshes, 1);
 }
 
 TEST_F(SheetViewTest, ASheetWhoseWindowIsGoneIsMadeAgainAndShownByTheNextToggle)
