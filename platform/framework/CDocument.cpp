@@ -5,6 +5,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/AtomicFile.h"
+#include "platform/os/ErrorText.h"
 #include "platform/os/FileAccess.h"
 #include "platform/resources/ResourceSource.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace fw {
@@ -85,8 +85,7 @@ bool CDocument::OnOpenDocument(const QString& strPathName)
 {
     // A pipe or a device would block the reading or never end.
     if (FileExists(strPathName) && !IsRegularFile(strPathName)) {
-        const QString strReason = IsFolder(strPathName) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                                        : QStringLiteral("not a regular file");
+        const QString strReason = IsFolder(strPathName) ? ErrorText(EISDIR) : QStringLiteral("not a regular file");
         ReportSaveLoadException(strPathName, strReason, false, IDS_FAILED_TO_OPEN_DOC);
         return false;
     }

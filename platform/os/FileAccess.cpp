@@ -1,5 +1,6 @@
 #include "platform/os/FileAccess.h"
 
+#include "platform/os/ErrorText.h"
 #include "platform/os/FileNames.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ bool OpenForReading(QFile& file, const QString& strPath, QString* pstrError)
     };
     const int fd = ::open(EncodeFileName(strPath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return failWith(QString::fromLocal8Bit(std::strerror(errno)));
+        return failWith(ErrorText(errno));
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return failWith(file.errorString());
