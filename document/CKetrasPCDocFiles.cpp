@@ -104,8 +104,7 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
     // The record is checked before anything changes, so a refused one keeps the current image. A
     // record that cannot be read at all gets the framework's message below.
-    if (QFile file;
-        fw::IsRegularFile(strRecord) && fw::OpenForReading(file, strRecord) && IsRecordFile(file, strRecord) == false) {
+    if (QFile file; fw::OpenForReading(file, strRecord) && IsRecordFile(file, strRecord) == false) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
         return fail();
     }

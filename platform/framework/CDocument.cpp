@@ -5,14 +5,12 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/FrameworkIds.h"
 #include "platform/os/AtomicFile.h"
-#include "platform/os/ErrorText.h"
 #include "platform/os/FileAccess.h"
 #include "platform/resources/ResourceSource.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <exception>
 
 namespace fw {
@@ -83,12 +81,6 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& strPathName)
 {
-    // A pipe or a device would block the reading or never end.
-    if (FileExists(strPathName) && !IsRegularFile(strPathName)) {
-        const QString strReason = IsFolder(strPathName) ? ErrorText(EISDIR) : QStringLiteral("not a regular file");
-        ReportSaveLoadException(strPathName, strReason, false, IDS_FAILED_TO_OPEN_DOC);
-        return false;
-    }
     // Serialize reads what it needs from the open file; the rest of the file is never read.
     QFile file;
     if (QString strError; !OpenForReading(file, strPathName, &strError)) {
