@@ -1,6 +1,7 @@
 #include "app/IRFileDialogSink.h"
 
 #include "dialogs/cIRFileDialog.h"
+#include "platform/os/FileNames.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,11 +13,13 @@ std::optional<QString> IRFileDialogSink::RunFileDialog(const fw::FileDialogReque
     cIRFileDialog dlg(request.bOpen, request.nViewCommand, request.defaultExtension, {}, request.nFlags,
                       request.filters, QApplication::activeWindow());
     dlg.setWindowTitle(request.title);
-    if (const QString& strFolder = request.initialFolder.isEmpty() ? m_strLastFolder : request.initialFolder;
-        !strFolder.isEmpty())
+    // The dialog cannot reach a folder whose name is not UTF-8: it opens where the last one was left
+    // instead, and such a file name is offered as it reads.
+    const bool bFolderReached = !request.initialFolder.isEmpty() && !fw::HoldsKeptBytes(request.initialFolder);
+    if (const QString& strFolder = bFolderReached ? request.initialFolder : m_strLastFolder; !strFolder.isEmpty())
         dlg.setDirectory(strFolder);
-    if (!request.initialName.isEmpty())
-        dlg.selectFile(request.initialName);
+    if (const QString strName = fw::ReadableFileName(request.initialName); !strName.isEmpty())
+        dlg.selectFile(strName);
     if (dlg.DoModal() != fw::IDOK)
         return std::nullopt;
     const QString strPath = dlg.GetPathName();

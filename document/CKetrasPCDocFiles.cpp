@@ -22,7 +22,6 @@
 #include "res/StringIds.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -104,8 +103,7 @@ bool CKetrasPCDoc::OnOpenDocument(const QString& strPathName)
 
     // The record is checked before anything changes, so a refused one keeps the current image. A
     // record that cannot be read at all gets the framework's message below.
-    if (QFile file;
-        fw::IsRegularFile(strRecord) && fw::OpenForReading(file, strRecord) && IsRecordFile(file, strRecord) == false) {
+    if (QFile file; fw::OpenForReading(file, strRecord) && IsRecordFile(file, strRecord) == false) {
         res::GetAppServices()->ShowMessage(res::IDS_ERROR_OPENING_FILE, fw::MB_ICONSTOP, fw::MB_OK);
         return fail();
     }
@@ -283,7 +281,7 @@ void CKetrasPCDoc::OnFileSaveAs()
     request.initialName = document::FileNamePart(m_strImagePath);
     // Beside the image, not where the last dialog was left: an image named on the command line had none.
     if (!m_strImagePath.isEmpty())
-        request.initialFolder = QFileInfo(m_strImagePath).absolutePath();
+        request.initialFolder = document::FolderPart(m_strImagePath);
     request.nFlags = fw::OFN_HIDEREADONLY | fw::OFN_OVERWRITEPROMPT | fw::OFN_EXPLORER;
     request.title = res::GetAppServices()->LoadResString(res::IDS_SAVE_AS_TITLE);
     request.defaultExtension = QStringLiteral("bmp");

@@ -12,6 +12,14 @@ QString FileNamePart(const QString& strPath)
     return strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString FolderPart(const QString& strPath)
+{
+    const qsizetype nSlash = strPath.lastIndexOf(QLatin1Char('/'));
+    if (nSlash < 0)
+        return {};
+    return nSlash == 0 ? QStringLiteral("/") : strPath.left(nSlash);
+}
+
 QString PathStem(const QString& strPath)
 {
     if (strPath.isEmpty())
@@ -63,12 +71,11 @@ QString ExistingCaseVariant(const QString& strPath)
     if (fw::FileExists(upper))
         return upper;
     // Any other case of the extension ("a.Wav"); the first in name order when there are several.
-    const QString folder = strPath.left(strPath.lastIndexOf(QLatin1Char('/')) + 1);
     const QString nameStem = FileNamePart(stem);
-    for (const QString& name : fw::FolderEntryNames(folder)) {
+    for (const QString& name : fw::FolderEntryNames(FolderPart(strPath))) {
         if (name.size() == nameStem.size() + extension.size() && name.startsWith(nameStem) &&
             name.endsWith(extension, Qt::CaseInsensitive))
-            return folder + name;
+            return strPath.chopped(FileNamePart(strPath).size()) + name;
     }
     return strPath;
 }

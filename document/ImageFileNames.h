@@ -9,6 +9,9 @@ namespace document {
 
 // The text after the last "/" (all of the path when it has none).
 QString FileNamePart(const QString& strPath);
+// The folder the path's file is in: the text before the last "/", "/" for a file at the root, empty
+// when the path has no "/". Made from the text alone, so a name that is not UTF-8 is kept as it is.
+QString FolderPart(const QString& strPath);
 // The path up to and including the last "." of its file-name part; a file name without a "." gets
 // one ("/img/a" gives "/img/a."). Empty for an empty path.
 QString PathStem(const QString& strPath);

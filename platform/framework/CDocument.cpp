@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace fw {
@@ -83,13 +81,6 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const QString& strPathName)
 {
-    // A pipe or a device would block the reading or never end.
-    if (FileExists(strPathName) && !IsRegularFile(strPathName)) {
-        const QString strReason = IsFolder(strPathName) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                                        : QStringLiteral("not a regular file");
-        ReportSaveLoadException(strPathName, strReason, false, IDS_FAILED_TO_OPEN_DOC);
-        return false;
-    }
     // Serialize reads what it needs from the open file; the rest of the file is never read.
     QFile file;
     if (QString strError; !OpenForReading(file, strPathName, &strError)) {

@@ -1,12 +1,12 @@
 #include "platform/os/AtomicFile.h"
 
+#include "platform/os/ErrorText.h"
 #include "platform/os/FileNames.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <random>
@@ -21,11 +21,6 @@ namespace {
 
 // Qt's save file is not used: it reports success when the last part of a buffered write fails (a
 // full disk), and it ignores a failed flush to the disk.
-
-QString ErrorText(int nError)
-{
-    return QString::fromLocal8Bit(std::strerror(nError));
-}
 
 // "." + the target's name + "." + a random number + ".tmp", with the name cut short (at the start of
 // a character) where the whole would pass the longest name the folder takes.

@@ -1,5 +1,6 @@
 #include "platform/os/FileAccess.h"
 
+#include "platform/os/ErrorText.h"
 #include "platform/os/FileNames.h"
 
 #include <algorithm>
@@ -62,13 +63,26 @@ bool OpenForReading(QFile& file, const QString& strPath, QString* pstrError)
             *pstrError = strWhy;
         return false;
     };
-    const int fd = ::open(EncodeFileName(strPath).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a FIFO with no writer cannot hold the program; what is open is then
+    // checked, so nothing can take the file's place between the check and the read.
+    const int fd = ::open(EncodeFileName(strPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return failWith(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        return failWith(ErrorText(errno));
+    const auto failClosing = [fd, &failWith](const QString& strWhy) {
         ::close(fd);
-        return failWith(file.errorString());
-    }
+        return failWith(strWhy);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return failClosing(ErrorText(errno));
+    if (S_ISDIR(info.st_mode))
+        return failClosing(ErrorText(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return failClosing(QStringLiteral("not a regular file"));
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return failClosing(ErrorText(errno));
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return failClosing(file.errorString());
     return true;
 }
 

@@ -15,7 +15,8 @@ bool IsRegularFile(const QString& strPath);
 bool IsFolder(const QString& strPath);
 // Whether both paths name one existing file; hard and symbolic links count as the same file.
 bool IsSameFile(const QString& strA, const QString& strB);
-// Opens the file for reading, unbuffered; false when it cannot be, *pstrError saying why.
+// Opens a regular file for reading, unbuffered; false when it cannot be, *pstrError saying why. A
+// folder, a FIFO or a device is refused at once, never read or waited on.
 bool OpenForReading(QFile& file, const QString& strPath, QString* pstrError = nullptr);
 // The names in a folder, "." and ".." left out, in name order; empty when it cannot be read.
 QStringList FolderEntryNames(const QString& strFolder);

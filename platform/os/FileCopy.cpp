@@ -14,15 +14,20 @@ CopyResult CopyFileSafely(const QString& strSource, const QString& strDestinatio
     if (IsSameFile(strSource, strDestination))
         return CopyResult::SameFile;
 
-    // Only a regular file is read: a pipe or a device would block or never end.
-    if (!IsRegularFile(strSource))
+    // Only a regular file is read: the open refuses a pipe or a device without waiting on it. A source
+    // that is there but cannot be read is a failed copy; one that is missing or not a file is none.
+    QFile source;
+    QString strOpenError;
+    const bool bOpen = OpenForReading(source, strSource, &strOpenError);
+    if (!bOpen && !IsRegularFile(strSource))
         return CopyResult::NoSource;
     if (bFailIfExists && FileExists(strDestination))
         return CopyResult::Exists;
-
-    QFile source;
-    if (!OpenForReading(source, strSource, pstrError))
+    if (!bOpen) {
+        if (pstrError != nullptr)
+            *pstrError = strOpenError;
         return CopyResult::Failed;
+    }
     // Streamed in blocks: a picture or a voice note of any size is never held in memory whole.
     return WriteFileAtomically(strDestination, source, pstrError) ? CopyResult::Copied : CopyResult::Failed;
 }

@@ -126,6 +126,14 @@ QByteArray EncodeFileName(const QString& strName)
     return out;
 }
 
+bool HoldsKeptBytes(const QString& strName)
+{
+    for (qsizetype i = 0; i < strName.size(); ++i)
+        if (KeptByte(strName, i))
+            return true;
+    return false;
+}
+
 QString ReadableFileName(const QString& strName)
 {
     QString out = strName;

@@ -13,6 +13,8 @@ namespace fw {
 QString DecodeFileName(const QByteArray& bytes);
 // The bytes the system takes: UTF-8, with each kept byte put back as it was.
 QByteArray EncodeFileName(const QString& strName);
+// Whether the name holds a kept byte, so that Qt's classes (a file dialog too) cannot reach it.
+bool HoldsKeptBytes(const QString& strName);
 // The name as a person reads it: each kept byte as its Latin-1 character (a control code as U+FFFD).
 // A name without kept bytes is returned as it is.
 QString ReadableFileName(const QString& strName);

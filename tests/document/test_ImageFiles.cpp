@@ -6,6 +6,7 @@
 #include "platform/framework/CArchive.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/FrameworkIds.h"
+#include "platform/os/FileNames.h"
 #include "platform/resources/ResourceSource.h"
 #include "res/CommandIds.h"
 #include "res/StringIds.h"
@@ -108,25 +109,33 @@ TEST(ImageFileNames, NamesOfTheSetFromThePicturePath)
         const char* picture;
         const char* voiceNoteName;
         const char* captionName;
+        const char* folder;
     } rows[] = {
-        {"/img/a.bmp", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp"},
-        {"/img/a", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp"},
-        {"/my.dir/scan", "/my.dir/scan.ktf", "/my.dir/scan.wav", "/my.dir/scan.bmp", "scan.wav", "scan.bmp"},
-        {"/my.dir/scan.bmp", "/my.dir/scan.ktf", "/my.dir/scan.wav", "/my.dir/scan.bmp", "scan.wav", "scan.bmp"},
-        {"/img/a.b.bmp", "/img/a.b.ktf", "/img/a.b.wav", "/img/a.b.bmp", "a.b.wav", "a.b.bmp"},
-        {"/img/A.BMP", "/img/A.ktf", "/img/A.wav", "/img/A.bmp", "A.wav", "A.bmp"},
-        {"/img/a.ktf", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp"},
-        {"a.bmp", "a.ktf", "a.wav", "a.bmp", "a.wav", "a.bmp"},
-        {"", "ktf", "wav", "bmp", "wav", ""},
+        {"/img/a.bmp", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp", "/img"},
+        {"/img/a", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp", "/img"},
+        {"/my.dir/scan", "/my.dir/scan.ktf", "/my.dir/scan.wav", "/my.dir/scan.bmp", "scan.wav", "scan.bmp", "/my.dir"},
+        {"/my.dir/scan.bmp", "/my.dir/scan.ktf", "/my.dir/scan.wav", "/my.dir/scan.bmp", "scan.wav", "scan.bmp",
+         "/my.dir"},
+        {"/img/a.b.bmp", "/img/a.b.ktf", "/img/a.b.wav", "/img/a.b.bmp", "a.b.wav", "a.b.bmp", "/img"},
+        {"/img/A.BMP", "/img/A.ktf", "/img/A.wav", "/img/A.bmp", "A.wav", "A.bmp", "/img"},
+        {"/img/a.ktf", "/img/a.ktf", "/img/a.wav", "/img/a.bmp", "a.wav", "a.bmp", "/img"},
+        {"/a.bmp", "/a.ktf", "/a.wav", "/a.bmp", "a.wav", "a.bmp", "/"},
+        {"/d\xE9p\xF4t/caf\xE9.bmp", "/d\xE9p\xF4t/caf\xE9.ktf", "/d\xE9p\xF4t/caf\xE9.wav", "/d\xE9p\xF4t/caf\xE9.bmp",
+         "caf\xE9.wav", "caf\xE9.bmp", "/d\xE9p\xF4t"},
+        {"a.bmp", "a.ktf", "a.wav", "a.bmp", "a.wav", "a.bmp", ""},
+        {"", "ktf", "wav", "bmp", "wav", "", ""},
     };
+    // Decoded as file names are, so a byte that is not UTF-8 is kept.
+    const auto text = [](const char* bytes) { return fw::DecodeFileName(QByteArray(bytes)); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
-        const QString path = QString::fromUtf8(row.path);
-        EXPECT_EQ(document::RecordPath(path), QString::fromUtf8(row.record));
-        EXPECT_EQ(document::VoiceNotePath(path), QString::fromUtf8(row.voiceNotePath));
-        EXPECT_EQ(document::PicturePath(path), QString::fromUtf8(row.picture));
-        EXPECT_EQ(document::VoiceNoteName(path), QString::fromUtf8(row.voiceNoteName));
-        EXPECT_EQ(document::ImageFileName(path), QString::fromUtf8(row.captionName));
+        const QString path = text(row.path);
+        EXPECT_EQ(document::RecordPath(path), text(row.record));
+        EXPECT_EQ(document::VoiceNotePath(path), text(row.voiceNotePath));
+        EXPECT_EQ(document::PicturePath(path), text(row.picture));
+        EXPECT_EQ(document::VoiceNoteName(path), text(row.voiceNoteName));
+        EXPECT_EQ(document::ImageFileName(path), text(row.captionName));
+        EXPECT_EQ(document::FolderPart(path), text(row.folder));
     }
 }
 

@@ -129,6 +129,7 @@ TEST(FileNames, TextThatHoldsNoKeptByteIsWrittenAsQtWritesIt)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(fw::EncodeFileName(row.text).toHex(), row.bytes.toHex());
+        EXPECT_FALSE(fw::HoldsKeptBytes(row.text));
     }
 }
 
@@ -147,6 +148,7 @@ TEST(FileNames, AKeptByteReadsAsItsLatin1CharacterAndAControlCodeAsTheReplacemen
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bytes.toHex().toStdString());
         EXPECT_EQ(fw::ReadableFileName(fw::DecodeFileName(row.bytes)), row.readable);
+        EXPECT_TRUE(fw::HoldsKeptBytes(fw::DecodeFileName(row.bytes)));
     }
 }
 

@@ -1,18 +1,22 @@
-// The atomic file writer and the safe file copy, on real files in a temporary folder.
+// Opening for reading, the atomic file writer and the safe file copy, on real files in a temporary folder.
 #include "platform/os/AtomicFile.h"
+#include "platform/os/FileAccess.h"
 #include "platform/os/FileCopy.h"
 #include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/AsOrdinaryUser.h"
+#include "tests/support/ChildReport.h"
 #include "tests/support/FailingDevice.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QtPath.h"
 #include "tests/support/TempDir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,10 +24,72 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(FileAccess, OnlyARegularFileIsOpenedForReadingAndNothingElseIsWaitedOn)
+{
+    struct Row {
+        const char* name;
+        std::function<fs::path(const TempDir&)> make;
+        std::string report;
+    };
+    const Row rows[] = {
+        {"a regular file",
+         [](const TempDir& d) {
+             WriteFile(d.File("a.ktf"), "abc");
+             return d.File("a.ktf");
+         },
+         "read abc, blocking, closed on exec"},
+        {"a missing file", [](const TempDir& d) { return d.File("a.ktf"); }, "refused: No such file or directory"},
+        {"a folder",
+         [](const TempDir& d) {
+             fs::create_directory(d.File("a.ktf"));
+             return d.File("a.ktf");
+         },
+         "refused: Is a directory"},
+        {"a FIFO no one writes to",
+         [](const TempDir& d) {
+             ::mkfifo(d.File("a.ktf").c_str(), 0600);
+             return d.File("a.ktf");
+         },
+         "refused: not a regular file"},
+        {"a symbolic link to a FIFO",
+         [](const TempDir& d) {
+             ::mkfifo(d.File("pipe").c_str(), 0600);
+             fs::create_symlink(d.File("pipe"), d.File("a.ktf"));
+             return d.File("a.ktf");
+         },
+         "refused: not a regular file"},
+        {"a device", [](const TempDir&) { return fs::path("/dev/null"); }, "refused: not a regular file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const fs::path path = row.make(dir);
+        // In a child that SIGALRM ends, so an open that waits fails the test instead of holding it.
+        const std::optional<std::string> report = ReportFromChild(
+            [] {
+                ::alarm(10);
+                return true;
+            },
+            [&] {
+                QFile file;
+                QString strError;
+                if (!fw::OpenForReading(file, QtPath(path), &strError))
+                    return "refused: " + strError.toStdString();
+                const int fd = file.handle();
+                return "read " + file.readAll().toStdString() +
+                       ((::fcntl(fd, F_GETFL) & O_NONBLOCK) != 0 ? ", not blocking" : ", blocking") +
+                       ((::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0 ? ", closed on exec" : ", left open on exec");
+            });
+        ASSERT_TRUE(report.has_value()) << "the open did not return";
+        EXPECT_EQ(*report, row.report);
+    }
+}
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElseBehind)
 {

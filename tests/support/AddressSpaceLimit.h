@@ -2,13 +2,12 @@
 // headroom cannot be read into memory there, so a check that passes shows the file was not read whole.
 #pragma once
 
+#include "tests/support/ChildReport.h"
+
 #include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
-#include <exception>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -42,42 +41,12 @@ inline bool CanAllocate(std::size_t n)
 inline std::optional<std::string> UnderAddressSpaceLimit(std::size_t nHeadroom,
                                                          const std::function<std::string()>& check)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return std::nullopt;
-    if (child == 0) {
-        ::close(fds[0]);
+    const auto limit = [nHeadroom] {
         std::size_t nPages = 0;
         std::ifstream("/proc/self/statm") >> nPages;
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = nPages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + nHeadroom;
-        if (nPages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(2);
-        std::string report;
-        try {
-            report = check();
-        } catch (const std::exception& e) {
-            report = std::string("exception: ") + e.what();
-        }
-        for (std::size_t done = 0; done < report.size();) {
-            const ssize_t n = ::write(fds[1], report.data() + done, report.size() - done);
-            if (n <= 0)
-                ::_exit(3);
-            done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return report;
+        return nPages != 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+    };
+    return ReportFromChild(limit, check);
 }
